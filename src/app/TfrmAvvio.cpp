@@ -1,0 +1,139 @@
+#include "app/TfrmAvvio.h"
+
+#include "app/grafica.h"
+#include "app/servizi.h"
+#include "debtors/TfrmAnagrafica.h"
+#include "notes/TfrmCambiali.h"
+#include "summaries/TfrmMenuRiepCosti.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QPainter>
+
+TfrmAvvio* frmAvvio = nullptr;
+
+TfrmAvvio::TfrmAvvio(QWidget* parent)
+    : QWidget(parent)
+{
+    setupUi(this);
+    setMinimumSize(panMenu->size());
+    panMenu->setStyleSheet(
+        QStringLiteral("#panMenu { background-color: white; border: 1px solid #CDDFEE; }"));
+    const QString barra = QStringLiteral(
+        "background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #4682B4, stop:1 white);"
+        " border: none;");
+    shpBarra1->setStyleSheet(barra);
+    shpBarra2->setStyleSheet(barra);
+    Grafica::immagine(imgTitolo, QStringLiteral(":/img/titolo.svg"));
+    imgTitolo->setAccessibleName(QStringLiteral("Tirvanto 3.0"));
+    Grafica::immagine(imgSottotitolo, QStringLiteral(":/img/sottotitolo.svg"));
+
+    struct Colonna
+    {
+        QPushButton *immagine, *didascalia, *icona;
+        const char* nome;
+        QString titolo;
+        void (TfrmAvvio::*apri)();
+    };
+    const Colonna colonne[] = {
+        { imgAnagrafica, btnAnagrafica, appAnagrafica, "anagrafica",
+            QStringLiteral("Archivio Anagrafico"), &TfrmAvvio::apriAnagrafica },
+        { imgCambiali, btnCambiali, appCambiali, "cambiali", QStringLiteral("Registro Cambiali"),
+            &TfrmAvvio::apriCambiali },
+        { imgRiepiloghi, btnRiepiloghi, appRiepiloghi, "riepiloghi",
+            QStringLiteral("Riepiloghi Pagamenti"), &TfrmAvvio::apriRiepiloghi },
+    };
+    for (const Colonna& c : colonne) {
+        const QString nome = QLatin1String(c.nome);
+        const QString descrizione = QStringLiteral("Apre %1.").arg(c.titolo);
+        Grafica::pulsanteImmagine(c.immagine, QStringLiteral(":/img/colonna_%1.svg").arg(nome), c.titolo, descrizione);
+        Grafica::pulsanteImmagine(c.didascalia, QStringLiteral(":/img/didascalia_%1.svg").arg(nome), c.titolo, descrizione);
+        Grafica::pulsanteImmagine(c.icona, QStringLiteral(":/img/app_%1.svg").arg(nome), c.titolo, descrizione);
+        for (QPushButton* p : { c.immagine, c.didascalia, c.icona })
+            connect(p, &QPushButton::clicked, this, c.apri);
+    }
+
+    Grafica::pulsanteImmagine(imgInfo, QStringLiteral(":/img/info.svg"),
+        QStringLiteral("Informazioni"), QStringLiteral("Informazioni su Tirvanto 3.0."));
+    Grafica::pulsanteImmagine(imgGuida, QStringLiteral(":/img/guida.svg"), QStringLiteral("Guida"),
+        QStringLiteral("Guida all'utilizzo del software."));
+    Grafica::pulsanteImmagine(imgCopyright, QStringLiteral(":/img/copyright.svg"),
+        QStringLiteral("Note sul prodotto"), QStringLiteral("Note sul prodotto."));
+    Grafica::pulsanteImmagine(imgSito, QStringLiteral(":/img/sito.svg"), QStringLiteral("Sito web"),
+        QStringLiteral("Visita il sito web di Tirvanto."));
+    Grafica::pulsanteImmagine(imgEsci, QStringLiteral(":/img/esci.svg"), QStringLiteral("Esci"),
+        QStringLiteral("Esci dal programma."));
+
+    connect(imgInfo, &QPushButton::clicked, this, &TfrmAvvio::imgInfoClick);
+    connect(imgGuida, &QPushButton::clicked, this, &TfrmAvvio::imgGuidaClick);
+    connect(imgCopyright, &QPushButton::clicked, this, &TfrmAvvio::imgCopyrightClick);
+    connect(imgSito, &QPushButton::clicked, this, &TfrmAvvio::imgSitoClick);
+    connect(imgEsci, &QPushButton::clicked, this, &TfrmAvvio::imgEsciClick);
+}
+
+void TfrmAvvio::paintEvent(QPaintEvent*)
+{
+    QPainter pittore(this);
+    Grafica::sfumatura(pittore, rect(), Grafica::kBluMenu, Qt::white);
+}
+
+void TfrmAvvio::resizeEvent(QResizeEvent* evento)
+{
+    QWidget::resizeEvent(evento);
+    panMenu->move(std::max(0, (width() - panMenu->width()) / 2),
+        std::max(0, (height() - panMenu->height()) / 2));
+}
+
+void TfrmAvvio::closeEvent(QCloseEvent* evento)
+{
+    evento->accept();
+    QApplication::quit();
+}
+
+void TfrmAvvio::apriSchermo(QWidget* schermo)
+{
+    schermo->showMaximized();
+    hide();
+}
+
+void TfrmAvvio::apriAnagrafica()
+{
+    apriSchermo(frmAnagrafica);
+}
+
+void TfrmAvvio::apriCambiali()
+{
+    apriSchermo(frmCambiali);
+}
+
+void TfrmAvvio::apriRiepiloghi()
+{
+    apriSchermo(frmMenuRiepCosti);
+}
+
+// The information, help and notice screens come with the help subsystem; until then the
+// corner pictures lead to the website, where the same information is published.
+void TfrmAvvio::imgInfoClick()
+{
+    TMisc::Open(kSitoWeb);
+}
+
+void TfrmAvvio::imgGuidaClick()
+{
+    TMisc::Open(u'"' + percorsoProgramma(QStringLiteral("Guida.pdf")) + u'"');
+}
+
+void TfrmAvvio::imgCopyrightClick()
+{
+    TMisc::Open(kSitoWeb);
+}
+
+void TfrmAvvio::imgSitoClick()
+{
+    TMisc::Open(kSitoWeb);
+}
+
+void TfrmAvvio::imgEsciClick()
+{
+    QApplication::quit();
+}

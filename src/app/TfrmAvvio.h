@@ -1,0 +1,34 @@
+#pragma once
+
+#include "ui_TfrmAvvio.h"
+
+// The main menu: three columns leading to the working screens, and the corner pictures.
+class TfrmAvvio : public QWidget, public Ui::TfrmAvvio
+{
+    Q_OBJECT
+public:
+    explicit TfrmAvvio(QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* evento) override;
+    void resizeEvent(QResizeEvent* evento) override;
+    void closeEvent(QCloseEvent* evento) override;
+
+private slots:
+    void apriAnagrafica();
+    void apriCambiali();
+    void apriRiepiloghi();
+    void imgInfoClick();
+    void imgGuidaClick();
+    void imgCopyrightClick();
+    void imgSitoClick();
+    void imgEsciClick();
+
+private:
+    void apriSchermo(QWidget* schermo);
+};
+
+extern TfrmAvvio* frmAvvio;
+
+/** The maker's website, opened by the menu's strip. */
+inline const QString kSitoWeb = QStringLiteral("https://www.tirvanto.it");

@@ -1,0 +1,96 @@
+#include "app/TfrmPassword.h"
+
+#include "app/TfrmAvvio.h"
+#include "app/TfrmCambiaPassword.h"
+#include "app/comportamenti.h"
+#include "app/grafica.h"
+#include "app/messaggi.h"
+#include "app/password.h"
+#include "app/servizi.h"
+#include "archive/testo.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPainter>
+
+TfrmPassword* frmPassword = nullptr;
+
+TfrmPassword::TfrmPassword(QWidget* parent)
+    : QWidget(parent)
+{
+    setupUi(this);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFixedSize(size());
+    Grafica::immagine(imgLogo, QStringLiteral(":/img/logo.svg"));
+    imgLogo->setAccessibleName(QStringLiteral("Tirvanto 3.0"));
+
+    txtPassword->setAccessibleName(lblIstruzioni->text());
+    Comportamenti::rettangoloFuoco(txtPassword);
+    Comportamenti::soloCaratteri(txtPassword, Password::memorizzabile);
+    Comportamenti::invioEsegue(txtPassword, [this] {
+        if (cmdOK->isEnabled())
+            cmdOKClick();
+    });
+    txtPassword->installEventFilter(this);
+
+    connect(cmdOK, &QPushButton::clicked, this, &TfrmPassword::cmdOKClick);
+    connect(cmdEsci, &QPushButton::clicked, this, &TfrmPassword::cmdEsciClick);
+    connect(btnCambiaPassword, &QPushButton::clicked, this, &TfrmPassword::btnCambiaPasswordClick);
+    connect(txtPassword, &QLineEdit::textChanged, this, &TfrmPassword::txtPasswordChange);
+}
+
+void TfrmPassword::showEvent(QShowEvent* evento)
+{
+    QWidget::showEvent(evento);
+    activateWindow();
+    txtPassword->setFocus(Qt::OtherFocusReason);
+}
+
+void TfrmPassword::paintEvent(QPaintEvent*)
+{
+    QPainter pittore(this);
+    Grafica::sfumatura(pittore, rect(), Grafica::kSteelBlue, Qt::white);
+}
+
+bool TfrmPassword::eventFilter(QObject* oggetto, QEvent* evento)
+{
+    if (oggetto == txtPassword && evento->type() == QEvent::KeyRelease)
+        txtPasswordChange();
+    return QWidget::eventFilter(oggetto, evento);
+}
+
+void TfrmPassword::txtPasswordChange()
+{
+    cmdOK->setEnabled(!Testo::taglia(txtPassword->text()).isEmpty());
+}
+
+void TfrmPassword::cmdOKClick()
+{
+    QString memorizzata;
+    try {
+        memorizzata = Password::leggi(servizi().cartellaProgramma());
+    } catch (const Password::Errore&) {
+        servizi().messaggio(this, kMsgErroreLetturaPassword);
+        return;
+    }
+    if (Password::normalizza(txtPassword->text()) == memorizzata) {
+        frmAvvio->showMaximized();
+        hide();
+        return;
+    }
+    servizi().messaggio(this, kMsgPasswordErrata);
+    txtPassword->clear();
+    txtPassword->setFocus(Qt::OtherFocusReason);
+}
+
+void TfrmPassword::cmdEsciClick()
+{
+    close();
+    QApplication::quit();
+}
+
+void TfrmPassword::btnCambiaPasswordClick()
+{
+    frmCambiaPassword->show();
+    hide();
+}

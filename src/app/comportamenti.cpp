@@ -1,0 +1,385 @@
+#include "app/comportamenti.h"
+
+#include "archive/cp1252.h"
+#include "archive/testo.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QValidator>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+const char kProprietaSuggerimento[] = "tirvantoSuggerimento";
+
+enum class Filtro { Nessuno, Cifre, CifreVirgola, Data, Parole };
+
+bool eCifra(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+// The key-level behaviours of one box, in one filter so that Enter is always tested first.
+class FiltroCasella : public QObject
+{
+public:
+    explicit FiltroCasella(QWidget* box)
+        : QObject(box)
+        , m_box(box)
+    {
+        box->installEventFilter(this);
+    }
+
+    static FiltroCasella* di(QWidget* box)
+    {
+        auto* filtro = box->findChild<FiltroCasella*>(QString(), Qt::FindDirectChildrenOnly);
+        return filtro ? filtro : new FiltroCasella(box);
+    }
+
+    QWidget* prossimo = nullptr;
+    std::function<void()> azioneInvio;
+    Filtro filtro = Filtro::Nessuno;
+    std::function<void()> azioneTasto;
+
+protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override
+    {
+        if (oggetto != m_box || evento->type() != QEvent::KeyPress)
+            return false;
+        auto* tasto = static_cast<QKeyEvent*>(evento);
+        const int codice = tasto->key();
+        if (codice == Qt::Key_Return || codice == Qt::Key_Enter) {
+            if (azioneInvio) {
+                azioneInvio();
+                return true;
+            }
+            if (prossimo) {
+                prossimo->setFocus(Qt::OtherFocusReason);
+                return true;
+            }
+            return filtro != Filtro::Nessuno;
+        }
+        switch (filtro) {
+        case Filtro::Nessuno:
+            return false;
+        case Filtro::Cifre:
+        case Filtro::CifreVirgola:
+            return scartaSeNonCifra(*tasto);
+        case Filtro::Data:
+            if (codice == Qt::Key_Backspace || codice == Qt::Key_Delete) {
+                static_cast<QLineEdit*>(m_box)->clear();
+                return true;
+            }
+            if (!soloModificatore(codice) && azioneTasto)
+                azioneTasto();
+            return true;
+        case Filtro::Parole:
+            if (!soloModificatore(codice) && azioneTasto)
+                azioneTasto();
+            return true;
+        }
+        return false;
+    }
+
+private:
+    static bool soloModificatore(int codice)
+    {
+        return codice == Qt::Key_Shift || codice == Qt::Key_Control || codice == Qt::Key_Alt
+            || codice == Qt::Key_Meta || codice == Qt::Key_AltGr || codice == Qt::Key_CapsLock;
+    }
+
+    bool scartaSeNonCifra(const QKeyEvent& tasto) const
+    {
+        switch (tasto.key()) {
+        case Qt::Key_Backspace:
+        case Qt::Key_Delete:
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+            return false;
+        default:
+            break;
+        }
+        const QString testo = tasto.text();
+        if (testo.size() == 1
+            && (eCifra(testo[0]) || (filtro == Filtro::CifreVirgola && testo[0] == u',')))
+            return false;
+        return true;
+    }
+
+    QWidget* m_box;
+};
+
+// Drops refused characters from any change, typed or pasted, and keeps the caret in place.
+class ValidatoreCaratteri : public QValidator
+{
+public:
+    using QValidator::QValidator;
+
+    static ValidatoreCaratteri* di(QLineEdit* box)
+    {
+        auto* esistente = const_cast<ValidatoreCaratteri*>(
+            dynamic_cast<const ValidatoreCaratteri*>(box->validator()));
+        if (esistente)
+            return esistente;
+        auto* nuovo = new ValidatoreCaratteri(box);
+        box->setValidator(nuovo);
+        return nuovo;
+    }
+
+    std::vector<std::function<bool(QChar)>> regole;
+
+    State validate(QString& testo, int& posizione) const override
+    {
+        QString pulito;
+        pulito.reserve(testo.size());
+        int nuovaPosizione = posizione;
+        for (qsizetype i = 0; i < testo.size(); ++i) {
+            if (ammesso(testo[i]))
+                pulito += testo[i];
+            else if (i < posizione)
+                --nuovaPosizione;
+        }
+        testo = pulito;
+        posizione = nuovaPosizione;
+        return Acceptable;
+    }
+
+private:
+    bool ammesso(QChar c) const
+    {
+        for (const auto& regola : regole) {
+            if (!regola(c))
+                return false;
+        }
+        return true;
+    }
+};
+
+class RettangoloFuoco : public QWidget
+{
+public:
+    RettangoloFuoco(QLineEdit* box)
+        : QWidget(box->parentWidget())
+        , m_box(box)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        hide();
+        box->installEventFilter(this);
+        segui();
+    }
+
+protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override
+    {
+        if (oggetto == m_box) {
+            switch (evento->type()) {
+            case QEvent::FocusIn:
+                segui();
+                show();
+                break;
+            case QEvent::FocusOut:
+                hide();
+                break;
+            case QEvent::Move:
+            case QEvent::Resize:
+                segui();
+                break;
+            default:
+                break;
+            }
+        }
+        return false;
+    }
+
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        QLinearGradient bordo(0, 0, 0, height());
+        bordo.setColorAt(0, Comportamenti::kGiallo);
+        bordo.setColorAt(1, Qt::white);
+        p.setPen(QPen(QBrush(bordo), 2));
+        p.setBrush(Comportamenti::kGiallo);
+        p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 4, 4);
+    }
+
+private:
+    void segui()
+    {
+        setGeometry(m_box->geometry().adjusted(-5, -5, 5, 5));
+        stackUnder(m_box);
+    }
+
+    QLineEdit* m_box;
+};
+
+class FiltroSuggerimento : public QObject
+{
+public:
+    FiltroSuggerimento(QWidget* controllo, QLabel* riga, QString testo)
+        : QObject(controllo)
+        , m_riga(riga)
+        , m_testo(std::move(testo))
+    {
+        controllo->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* evento) override
+    {
+        if (evento->type() == QEvent::Enter || evento->type() == QEvent::MouseMove)
+            m_riga->setText(m_testo);
+        return false;
+    }
+
+private:
+    QLabel* m_riga;
+    QString m_testo;
+};
+
+class FiltroSfondo : public QObject
+{
+public:
+    FiltroSfondo(QWidget* sfondo, QLabel* riga)
+        : QObject(sfondo)
+        , m_sfondo(sfondo)
+        , m_riga(riga)
+    {
+        sfondo->setMouseTracking(true);
+        sfondo->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* evento) override
+    {
+        if (evento->type() != QEvent::MouseMove)
+            return false;
+        const auto* mouse = static_cast<QMouseEvent*>(evento);
+        for (QWidget* w = m_sfondo->childAt(mouse->position().toPoint()); w && w != m_sfondo;
+             w = w->parentWidget()) {
+            if (qobject_cast<QLineEdit*>(w) || w->property(kProprietaSuggerimento).toBool())
+                return false;
+        }
+        m_riga->clear();
+        return false;
+    }
+
+private:
+    QWidget* m_sfondo;
+    QLabel* m_riga;
+};
+
+void trasforma(QLineEdit* box, bool maiuscole)
+{
+    QObject::connect(box, &QLineEdit::textEdited, box, [box, maiuscole](const QString& testo) {
+        QString nuovo = Testo::taglia(testo);
+        if (maiuscole)
+            nuovo = Testo::maiuscoleAZ(nuovo);
+        if (nuovo == testo)
+            return;
+        int iniziali = 0;
+        while (iniziali < testo.size() && testo[iniziali].unicode() <= 0x20)
+            ++iniziali;
+        const int cursore = box->cursorPosition() - iniziali;
+        box->setText(nuovo);
+        box->setCursorPosition(std::clamp(cursore, 0, int(nuovo.size())));
+    });
+}
+
+} // namespace
+
+namespace Comportamenti {
+
+void riempimentoFuoco(QLineEdit* box, const QColor& riposo, bool fuocoGiallo)
+{
+    QString foglio = QStringLiteral("QLineEdit { background-color: %1; border: 1px solid %2; "
+                                    "padding: 0px; margin: 0px; }")
+                         .arg(riposo.name(), kSkyBlue.name());
+    if (fuocoGiallo)
+        foglio += QStringLiteral(" QLineEdit:focus { background-color: %1; }").arg(kGiallo.name());
+    box->setStyleSheet(foglio);
+}
+
+QWidget* rettangoloFuoco(QLineEdit* box)
+{
+    auto* rettangolo = new RettangoloFuoco(box);
+    rettangolo->setObjectName(QStringLiteral("eff") + box->objectName().mid(3));
+    return rettangolo;
+}
+
+void invioPassaA(QWidget* box, QWidget* prossimo)
+{
+    FiltroCasella::di(box)->prossimo = prossimo;
+}
+
+void invioEsegue(QWidget* box, std::function<void()> azione)
+{
+    FiltroCasella::di(box)->azioneInvio = std::move(azione);
+}
+
+void soloCifre(QLineEdit* box)
+{
+    FiltroCasella::di(box)->filtro = Filtro::Cifre;
+    soloCaratteri(box, eCifra);
+}
+
+void cifreEVirgola(QLineEdit* box)
+{
+    FiltroCasella::di(box)->filtro = Filtro::CifreVirgola;
+    soloCaratteri(box, [](QChar c) { return eCifra(c) || c == u','; });
+}
+
+void casellaData(QLineEdit* box, std::function<void()> apriCalendario)
+{
+    box->setReadOnly(true);
+    auto* filtro = FiltroCasella::di(box);
+    filtro->filtro = Filtro::Data;
+    filtro->azioneTasto = std::move(apriCalendario);
+}
+
+void casellaParole(QLineEdit* box, std::function<void()> spiega)
+{
+    auto* filtro = FiltroCasella::di(box);
+    filtro->filtro = Filtro::Parole;
+    filtro->azioneTasto = std::move(spiega);
+}
+
+void trasformaTaglia(QLineEdit* box)
+{
+    trasforma(box, false);
+}
+
+void trasformaTagliaMaiuscole(QLineEdit* box)
+{
+    trasforma(box, true);
+}
+
+void soloCaratteri(QLineEdit* box, std::function<bool(QChar)> ammesso)
+{
+    ValidatoreCaratteri::di(box)->regole.push_back(std::move(ammesso));
+}
+
+void soloArchiviabili(QLineEdit* box)
+{
+    soloCaratteri(box, Cp1252::rappresentabile);
+}
+
+void suggerimento(QWidget* controllo, QLabel* riga, const QString& testo)
+{
+    controllo->setProperty(kProprietaSuggerimento, true);
+    controllo->setAccessibleDescription(testo);
+    new FiltroSuggerimento(controllo, riga, testo);
+}
+
+void svuotaSuggerimento(QWidget* sfondo, QLabel* riga)
+{
+    new FiltroSfondo(sfondo, riga);
+}
+
+} // namespace Comportamenti

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+// The small behaviours every screen attaches to its boxes and buttons, one line each.
+// They combine freely on one box: Enter is tested first, then the key filter.
+namespace Comportamenti {
+
+inline const QColor kAliceBlue = QColor(0xF0, 0xF8, 0xFF);
+inline const QColor kBianco = QColor(0xFF, 0xFF, 0xFF);
+inline const QColor kGiallo = QColor(0xFF, 0xFF, 0x00);
+inline const QColor kSkyBlue = QColor(0x87, 0xCE, 0xEB);
+
+/** Paints the box with `riposo` and a SkyBlue border, and Yellow while it has the focus
+ *  (unless `fuocoGiallo` is false: then it keeps `riposo` for ever). */
+void riempimentoFuoco(QLineEdit* box, const QColor& riposo, bool fuocoGiallo = true);
+
+/** Puts a yellow rectangle with a border fading to white behind the box, shown only while the
+ *  box has the focus. Returns it (named "eff" + the box's name without its prefix). */
+QWidget* rettangoloFuoco(QLineEdit* box);
+
+/** Enter in `box` puts the focus in `prossimo`. */
+void invioPassaA(QWidget* box, QWidget* prossimo);
+
+/** Enter in `box` runs `azione` instead of moving the focus. */
+void invioEsegue(QWidget* box, std::function<void()> azione);
+
+/** Only 0-9 pass, with Backspace, Delete, Left and Right; every other key is discarded and
+ *  pasted text keeps only its digits. */
+void soloCifre(QLineEdit* box);
+
+/** As soloCifre, with "," also passing. */
+void cifreEVirgola(QLineEdit* box);
+
+/** A read-only date box: Backspace or Delete empty it, any other key but Enter runs
+ *  `apriCalendario`. */
+void casellaData(QLineEdit* box, std::function<void()> apriCalendario);
+
+/** A box that is written by the program: any key but Enter runs `spiega`. */
+void casellaParole(QLineEdit* box, std::function<void()> spiega);
+
+/** After every change made by typing the text is trimmed. */
+void trasformaTaglia(QLineEdit* box);
+
+/** After every change made by typing the text is trimmed and its letters a to z upper-cased. */
+void trasformaTagliaMaiuscole(QLineEdit* box);
+
+/** Refuses, typed or pasted, the characters that `ammesso` rejects. */
+void soloCaratteri(QLineEdit* box, std::function<bool(QChar)> ammesso);
+
+/** Refuses the characters Windows-1252 cannot store, so the box never shows what the archive
+ *  would turn into "?". Every box that feeds a record field has it. */
+void soloArchiviabili(QLineEdit* box);
+
+/** Moving the mouse over `controllo` writes `testo` into the hint line; the text is also the
+ *  control's accessible description. */
+void suggerimento(QWidget* controllo, QLabel* riga, const QString& testo);
+
+/** Moving the mouse over `sfondo` (a background, panel or decorative picture) empties the hint
+ *  line, except over an edit box or a control that has a hint of its own. */
+void svuotaSuggerimento(QWidget* sfondo, QLabel* riga);
+
+} // namespace Comportamenti

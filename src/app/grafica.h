@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QColor>
+#include <QPixmap>
+#include <QString>
+
+class QAbstractButton;
+class QLabel;
+class QPainter;
+class QRect;
+class QWidget;
+
+// Pictures of the program: SVG artwork compiled in, drawn sharp at any screen scale.
+namespace Grafica {
+
+/** The SVG resource `risorsa` rendered at `dimensione` for the widget's screen. */
+QPixmap immagineSvg(const QString& risorsa, const QSize& dimensione, qreal scala);
+
+/** A decorative picture filling the label. */
+void immagine(QLabel* etichetta, const QString& risorsa);
+
+/** A clickable picture: the button shows only `risorsa` across its whole size, with a hand
+ *  cursor; `nome` is what a screen reader says, `descrizione` its hint. */
+void pulsanteImmagine(QAbstractButton* pulsante, const QString& risorsa, const QString& nome,
+    const QString& descrizione = {});
+
+/** The vertical gradient that screens use as background. */
+void sfumatura(QPainter& pittore, const QRect& area, const QColor& alto, const QColor& basso);
+
+inline const QColor kBluMenu = QColor(0x5D, 0x85, 0xA6);
+inline const QColor kSteelBlue = QColor(0x46, 0x82, 0xB4);
+
+} // namespace Grafica

@@ -1,0 +1,112 @@
+#include "app/servizi.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QUrl>
+
+namespace {
+
+const QString kTitolo = QStringLiteral("Tirvanto 3.0");
+
+QMessageBox::StandardButton mostraBox(QWidget* padre, QMessageBox::Icon icona,
+    const QString& titolo, const QString& testo, QMessageBox::StandardButtons pulsanti)
+{
+    QMessageBox box(icona, titolo, testo, pulsanti, padre);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+class ServiziReali final : public Servizi
+{
+public:
+    void messaggio(QWidget* padre, const QString& testo) override
+    {
+        mostraBox(padre, QMessageBox::NoIcon, kTitolo, testo, QMessageBox::Ok);
+    }
+    void informazione(QWidget* padre, const QString& testo) override
+    {
+        mostraBox(padre, QMessageBox::Information, QStringLiteral("Informazione"), testo,
+            QMessageBox::Ok | QMessageBox::Cancel);
+    }
+    void avviso(QWidget* padre, const QString& testo) override
+    {
+        mostraBox(padre, QMessageBox::Warning, QStringLiteral("Avviso"), testo,
+            QMessageBox::Ok | QMessageBox::Cancel);
+    }
+    void errore(QWidget* padre, const QString& testo) override
+    {
+        mostraBox(padre, QMessageBox::Critical, QStringLiteral("Errore"), testo,
+            QMessageBox::Ok | QMessageBox::Cancel);
+    }
+    bool domanda(QWidget* padre, const QString& testo) override
+    {
+        return mostraBox(padre, QMessageBox::Question, QStringLiteral("Conferma"), testo,
+                   QMessageBox::Yes | QMessageBox::No)
+            == QMessageBox::Yes;
+    }
+
+    void apri(const QString& comando) override
+    {
+        QString bersaglio = comando.trimmed();
+        if (bersaglio.size() >= 2 && bersaglio.startsWith(u'"') && bersaglio.endsWith(u'"'))
+            bersaglio = bersaglio.mid(1, bersaglio.size() - 2);
+        const bool indirizzo = bersaglio.startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive)
+            || bersaglio.contains(QLatin1String("://"));
+        QDesktopServices::openUrl(indirizzo ? QUrl(bersaglio, QUrl::TolerantMode)
+                                            : QUrl::fromLocalFile(bersaglio));
+    }
+
+    QString scegliFile(QWidget* padre, const QString& titolo) override
+    {
+        return QFileDialog::getOpenFileName(padre, titolo);
+    }
+
+    QDate oggi() const override { return QDate::currentDate(); }
+    QDateTime adesso() const override { return QDateTime::currentDateTime(); }
+
+    QString cartellaProgramma() const override
+    {
+        return QCoreApplication::applicationDirPath() + u'/';
+    }
+
+    bool scegliStampante(QWidget* padre, QPrinter& stampante) override
+    {
+        QPrintDialog dialogo(&stampante, padre);
+        dialogo.setOptions(QAbstractPrintDialog::PrintPageRange
+            | QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+        return dialogo.exec() == QDialog::Accepted;
+    }
+
+    int mostraModale(QDialog& dialogo) override { return dialogo.exec(); }
+};
+
+ServiziReali g_reali;
+Servizi* g_attivi = &g_reali;
+
+} // namespace
+
+Servizi& servizi()
+{
+    return *g_attivi;
+}
+
+void impostaServizi(Servizi* altri)
+{
+    g_attivi = altri ? altri : &g_reali;
+}
+
+QString percorsoProgramma(const QString& nomeFile)
+{
+    return servizi().cartellaProgramma() + nomeFile;
+}
+
+namespace TMisc {
+void Open(const QString& comando)
+{
+    servizi().apri(comando);
+}
+} // namespace TMisc

@@ -1,0 +1,135 @@
+#include "archive/filerecord.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace {
+
+// An exclusive POSIX record lock over the whole file, held for the object's lifetime.
+// fcntl locks are honoured across NFS and SMB mounts, unlike flock on older kernels.
+class BloccoEsclusivo
+{
+public:
+    explicit BloccoEsclusivo(int fd)
+        : m_fd(fd)
+    {
+        struct flock blocco = {};
+        blocco.l_type = F_WRLCK;
+        blocco.l_whence = SEEK_SET;
+        int esito;
+        do {
+            esito = ::fcntl(m_fd, F_SETLKW, &blocco);
+        } while (esito == -1 && errno == EINTR);
+        m_preso = esito == 0;
+    }
+    ~BloccoEsclusivo()
+    {
+        if (!m_preso)
+            return;
+        struct flock blocco = {};
+        blocco.l_type = F_UNLCK;
+        blocco.l_whence = SEEK_SET;
+        ::fcntl(m_fd, F_SETLK, &blocco);
+    }
+    BloccoEsclusivo(const BloccoEsclusivo&) = delete;
+    BloccoEsclusivo& operator=(const BloccoEsclusivo&) = delete;
+
+    bool preso() const { return m_preso; }
+
+private:
+    int m_fd;
+    bool m_preso = false;
+};
+
+constexpr qint64 kRecordPerLettura = 256;
+
+} // namespace
+
+FileRecord::FileRecord(const QString& percorso, int lunghezzaRecord)
+    : m_file(percorso)
+    , m_lunghezza(lunghezzaRecord)
+{
+    // ReadWrite creates a missing file and never truncates an existing one.
+    if (!m_file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
+        fallisci("apertura");
+}
+
+FileRecord::~FileRecord() = default;
+
+qint64 FileRecord::conta() const
+{
+    return m_file.size() / m_lunghezza;
+}
+
+QByteArray FileRecord::leggi(qint64 posizione)
+{
+    if (posizione < 1 || posizione > conta())
+        fallisci("posizione fuori archivio");
+    if (!m_file.seek((posizione - 1) * m_lunghezza))
+        fallisci("posizionamento");
+    QByteArray record = m_file.read(m_lunghezza);
+    if (record.size() != m_lunghezza)
+        fallisci("lettura");
+    return record;
+}
+
+void FileRecord::perOgni(const std::function<bool(qint64, QByteArrayView)>& visita)
+{
+    if (!m_file.seek(0))
+        fallisci("posizionamento");
+    qint64 posizione = 0;
+    for (;;) {
+        const QByteArray blocco = m_file.read(kRecordPerLettura * m_lunghezza);
+        if (blocco.isEmpty() && m_file.error() != QFileDevice::NoError)
+            fallisci("lettura");
+        const qint64 interi = blocco.size() / m_lunghezza;
+        for (qint64 i = 0; i < interi; ++i) {
+            if (!visita(++posizione, QByteArrayView(blocco).sliced(i * m_lunghezza, m_lunghezza)))
+                return;
+        }
+        if (blocco.size() < kRecordPerLettura * m_lunghezza)
+            return;
+    }
+}
+
+void FileRecord::sovrascrivi(qint64 posizione, QByteArrayView record)
+{
+    BloccoEsclusivo blocco(m_file.handle());
+    if (!blocco.preso())
+        fallisci("blocco");
+    if (posizione < 1 || posizione > conta())
+        fallisci("posizione fuori archivio");
+    scriviA(posizione - 1, record);
+}
+
+qint64 FileRecord::accoda(QByteArrayView record)
+{
+    BloccoEsclusivo blocco(m_file.handle());
+    if (!blocco.preso())
+        fallisci("blocco");
+    const qint64 indice = conta();
+    scriviA(indice, record);
+    return indice + 1;
+}
+
+void FileRecord::scriviA(qint64 indice, QByteArrayView record)
+{
+    if (record.size() != m_lunghezza)
+        fallisci("lunghezza del record");
+    if (!m_file.seek(indice * m_lunghezza))
+        fallisci("posizionamento");
+    if (m_file.write(record.data(), record.size()) != record.size())
+        fallisci("scrittura");
+    if (!m_file.flush() || ::fsync(m_file.handle()) != 0)
+        fallisci("sincronizzazione");
+}
+
+void FileRecord::fallisci(const char* cosa) const
+{
+    throw ErroreArchivio(QStringLiteral("%1: %2 (%3)")
+                             .arg(m_file.fileName(), QLatin1String(cosa), m_file.errorString())
+                             .toStdString());
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+
+#include <functional>
+#include <stdexcept>
+
+// Any failure to open, read or write a record file. Each user action catches it and shows
+// the archive message; what() is for developers only.
+class ErroreArchivio : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A headerless file of fixed-length records, addressed by 1-based position. The file is
+// opened (or created empty) by the constructor and closed by the destructor, so one object
+// lives for one user action. Every write is flushed and synced before it returns.
+class FileRecord
+{
+public:
+    /** Opens `percorso` for reading and writing, creating it empty when missing; a file that
+     *  exists but cannot be opened for writing throws and is left untouched. */
+    FileRecord(const QString& percorso, int lunghezzaRecord);
+    ~FileRecord();
+    FileRecord(const FileRecord&) = delete;
+    FileRecord& operator=(const FileRecord&) = delete;
+
+    /** Whole records in the file; a partial record at the end does not count. */
+    qint64 conta() const;
+
+    /** The record at `posizione` (1 ≤ posizione ≤ conta()). */
+    QByteArray leggi(qint64 posizione);
+
+    /** Calls `visita(posizione, record)` for every whole record from the first; `visita`
+     *  returns false to stop early. */
+    void perOgni(const std::function<bool(qint64, QByteArrayView)>& visita);
+
+    /** Writes `record` over the record at `posizione` (1 ≤ posizione ≤ conta()). */
+    void sovrascrivi(qint64 posizione, QByteArrayView record);
+
+    /** Writes `record` after the last whole record and returns its position. The file is
+     *  locked exclusively from the count to the sync, so two workstations appending at
+     *  once each get a position of their own. */
+    qint64 accoda(QByteArrayView record);
+
+private:
+    void scriviA(qint64 indice, QByteArrayView record);
+    [[noreturn]] void fallisci(const char* cosa) const;
+
+    QFile m_file;
+    int m_lunghezza;
+};
+
+/** Typed access to one of the two archives, by record type. */
+template <typename Record, QByteArray (*Codifica)(const Record&),
+    Record (*Decodifica)(QByteArrayView)>
+class Archivio
+{
+public:
+    Archivio(const QString& percorso, int lunghezzaRecord)
+        : m_file(percorso, lunghezzaRecord)
+    {
+    }
+
+    qint64 conta() const { return m_file.conta(); }
+    Record leggi(qint64 posizione) { return Decodifica(m_file.leggi(posizione)); }
+    void sovrascrivi(qint64 posizione, const Record& r) { m_file.sovrascrivi(posizione, Codifica(r)); }
+    qint64 accoda(const Record& r) { return m_file.accoda(Codifica(r)); }
+
+    /** Every record in file order with its position; `visita` returns false to stop. */
+    void perOgni(const std::function<bool(qint64, const Record&)>& visita)
+    {
+        m_file.perOgni([&](qint64 posizione, QByteArrayView byte) {
+            return visita(posizione, Decodifica(byte));
+        });
+    }
+
+private:
+    FileRecord m_file;
+};
