@@ -83,10 +83,16 @@ void TfrmPassword::cmdOKClick()
     txtPassword->setFocus(Qt::OtherFocusReason);
 }
 
+// Closing the login window ends the program, whether by Esci or by the window manager.
+void TfrmPassword::closeEvent(QCloseEvent* evento)
+{
+    QWidget::closeEvent(evento);
+    QApplication::quit();
+}
+
 void TfrmPassword::cmdEsciClick()
 {
     close();
-    QApplication::quit();
 }
 
 void TfrmPassword::btnCambiaPasswordClick()

@@ -12,6 +12,7 @@ public:
 protected:
     void showEvent(QShowEvent* evento) override;
     void paintEvent(QPaintEvent* evento) override;
+    void closeEvent(QCloseEvent* evento) override;
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
 private slots:

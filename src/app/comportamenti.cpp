@@ -38,8 +38,11 @@ public:
 
     static FiltroCasella* di(QWidget* box)
     {
-        auto* filtro = box->findChild<FiltroCasella*>(QString(), Qt::FindDirectChildrenOnly);
-        return filtro ? filtro : new FiltroCasella(box);
+        for (QObject* figlio : box->children()) {
+            if (auto* filtro = dynamic_cast<FiltroCasella*>(figlio))
+                return filtro;
+        }
+        return new FiltroCasella(box);
     }
 
     QWidget* prossimo = nullptr;
