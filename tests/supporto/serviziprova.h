@@ -1,0 +1,54 @@
+#pragma once
+
+#include "app/servizi.h"
+
+#include <QList>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <functional>
+
+// The recording double of the services: it installs itself for its lifetime, keeps every
+// message and shell command, answers questions from a queue, has a fixed day and a fresh
+// program folder, and hands modal dialogs to the test instead of blocking.
+class ServiziDiProva : public Servizi
+{
+public:
+    enum class Tipo { Messaggio, Informazione, Avviso, Errore, Domanda };
+    struct Avviso
+    {
+        Tipo tipo;
+        QString testo;
+    };
+
+    ServiziDiProva();
+    ~ServiziDiProva() override;
+
+    QList<Avviso> avvisi;
+    QStringList testi() const;
+    QStringList aperti;
+    QList<bool> risposte; // answers to the next questions; Sì when empty
+    QString fileScelto;
+    QDateTime momento = QDateTime(QDate(2025, 3, 10), QTime(9, 30, 15));
+    bool stampanteAccettata = true;
+    /** Receives each modal dialog, live and shown; the dialog is rejected afterwards if the
+     *  test left it open. */
+    std::function<void(QDialog&)> allaModale;
+
+    QTemporaryDir cartella;
+    /** Copies the delivered password store into the program folder. */
+    void copiaPasswordConsegnata() const;
+
+    void messaggio(QWidget*, const QString& testo) override;
+    void informazione(QWidget*, const QString& testo) override;
+    void avviso(QWidget*, const QString& testo) override;
+    void errore(QWidget*, const QString& testo) override;
+    bool domanda(QWidget*, const QString& testo) override;
+    void apri(const QString& comando) override;
+    QString scegliFile(QWidget*, const QString&) override;
+    QDate oggi() const override;
+    QDateTime adesso() const override;
+    QString cartellaProgramma() const override;
+    bool scegliStampante(QWidget*, QPrinter&) override;
+    int mostraModale(QDialog& dialogo) override;
+};
