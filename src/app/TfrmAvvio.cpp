@@ -46,9 +46,12 @@ TfrmAvvio::TfrmAvvio(QWidget* parent)
     for (const Colonna& c : colonne) {
         const QString nome = QLatin1String(c.nome);
         const QString descrizione = QStringLiteral("Apre %1.").arg(c.titolo);
-        Grafica::pulsanteImmagine(c.immagine, QStringLiteral(":/img/colonna_%1.svg").arg(nome), c.titolo, descrizione);
-        Grafica::pulsanteImmagine(c.didascalia, QStringLiteral(":/img/didascalia_%1.svg").arg(nome), c.titolo, descrizione);
-        Grafica::pulsanteImmagine(c.icona, QStringLiteral(":/img/app_%1.svg").arg(nome), c.titolo, descrizione);
+        Grafica::pulsanteImmagine(
+            c.immagine, QStringLiteral(":/img/colonna_%1.svg").arg(nome), c.titolo, descrizione);
+        Grafica::pulsanteImmagine(c.didascalia, QStringLiteral(":/img/didascalia_%1.svg").arg(nome),
+            c.titolo, descrizione);
+        Grafica::pulsanteImmagine(
+            c.icona, QStringLiteral(":/img/app_%1.svg").arg(nome), c.titolo, descrizione);
         for (QPushButton* p : { c.immagine, c.didascalia, c.icona })
             connect(p, &QPushButton::clicked, this, c.apri);
     }

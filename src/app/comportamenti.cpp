@@ -18,7 +18,14 @@ namespace {
 
 const char kProprietaSuggerimento[] = "tirvantoSuggerimento";
 
-enum class Filtro { Nessuno, Cifre, CifreVirgola, Data, Parole };
+enum class Filtro
+{
+    Nessuno,
+    Cifre,
+    CifreVirgola,
+    Data,
+    Parole
+};
 
 bool eCifra(QChar c)
 {

@@ -36,8 +36,8 @@ void pulsanteImmagine(QAbstractButton* pulsante, const QString& risorsa, const Q
     pulsante->setIconSize(dimensione);
     pulsante->setFocusPolicy(Qt::NoFocus);
     pulsante->setCursor(Qt::PointingHandCursor);
-    pulsante->setStyleSheet(QStringLiteral(
-        "QAbstractButton { border: none; background: transparent; padding: 0px; }"));
+    pulsante->setStyleSheet(
+        QStringLiteral("QAbstractButton { border: none; background: transparent; padding: 0px; }"));
     pulsante->setAccessibleName(nome);
     if (!descrizione.isEmpty())
         pulsante->setAccessibleDescription(descrizione);

@@ -100,8 +100,8 @@ qsizetype FileIni::rigaChiave(qsizetype rigaSez, const QString& chiave) const
     return -1;
 }
 
-QString FileIni::valore(const QString& sezione, const QString& chiave,
-    const QString& predefinito) const
+QString FileIni::valore(
+    const QString& sezione, const QString& chiave, const QString& predefinito) const
 {
     const qsizetype sez = rigaSezione(sezione);
     if (sez < 0)
@@ -111,8 +111,9 @@ QString FileIni::valore(const QString& sezione, const QString& chiave,
         return predefinito;
     QString nome, valore;
     eChiave(m_righe[riga], &nome, &valore);
-    if (valore.size() >= 2 && ((valore.startsWith(u'"') && valore.endsWith(u'"'))
-                                  || (valore.startsWith(u'\'') && valore.endsWith(u'\''))))
+    if (valore.size() >= 2
+        && ((valore.startsWith(u'"') && valore.endsWith(u'"'))
+            || (valore.startsWith(u'\'') && valore.endsWith(u'\''))))
         valore = valore.mid(1, valore.size() - 2);
     return valore;
 }

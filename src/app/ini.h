@@ -28,8 +28,8 @@ public:
 
     /** The value of `chiave` in `sezione`, blanks and one pair of enclosing quotes removed;
      *  `predefinito` when the section or key is missing. */
-    QString valore(const QString& sezione, const QString& chiave,
-        const QString& predefinito = {}) const;
+    QString valore(
+        const QString& sezione, const QString& chiave, const QString& predefinito = {}) const;
 
     /** Sets the value, adding the key at the end of its section, or the section at the end
      *  of the file, when missing. */
@@ -44,6 +44,6 @@ private:
     qsizetype rigaChiave(qsizetype rigaSez, const QString& chiave) const;
 
     QString m_percorso;
-    QStringList m_righe;  // decoded, without line ends
+    QStringList m_righe; // decoded, without line ends
     bool m_fineConA_capo = true;
 };

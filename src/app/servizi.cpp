@@ -56,8 +56,8 @@ public:
             bersaglio = bersaglio.mid(1, bersaglio.size() - 2);
         const bool indirizzo = bersaglio.startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive)
             || bersaglio.contains(QLatin1String("://"));
-        QDesktopServices::openUrl(indirizzo ? QUrl(bersaglio, QUrl::TolerantMode)
-                                            : QUrl::fromLocalFile(bersaglio));
+        QDesktopServices::openUrl(
+            indirizzo ? QUrl(bersaglio, QUrl::TolerantMode) : QUrl::fromLocalFile(bersaglio));
     }
 
     QString scegliFile(QWidget* padre, const QString& titolo) override
@@ -76,8 +76,8 @@ public:
     bool scegliStampante(QWidget* padre, QPrinter& stampante) override
     {
         QPrintDialog dialogo(&stampante, padre);
-        dialogo.setOptions(QAbstractPrintDialog::PrintPageRange
-            | QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+        dialogo.setOptions(QAbstractPrintDialog::PrintPageRange | QAbstractPrintDialog::PrintToFile
+            | QAbstractPrintDialog::PrintShowPageSize);
         return dialogo.exec() == QDialog::Accepted;
     }
 

@@ -7,10 +7,10 @@
 // One debtor of "Anagrafica.pro": 39 text fields, 3831 bytes.
 struct TAnagrafica
 {
-    QString Nome, Indirizzo, Num, Cap01, Cap02, Cap03, Cap04, Cap05, Localita, Prov01, Prov02,
-        Tel, Email, DataNasc, Sesso, LuogoNasc, CodFisc, PartitaIva, Iban, Pec, Carta, ScadeCarta,
-        Cel, Cittadinanza, Occupazione, Civile, TipoDoc, EnteRil, DataRil, DataSca, Prodotti,
-        Questioni, Note, File01, File02, File03, Desc01, Desc02, Desc03;
+    QString Nome, Indirizzo, Num, Cap01, Cap02, Cap03, Cap04, Cap05, Localita, Prov01, Prov02, Tel,
+        Email, DataNasc, Sesso, LuogoNasc, CodFisc, PartitaIva, Iban, Pec, Carta, ScadeCarta, Cel,
+        Cittadinanza, Occupazione, Civile, TipoDoc, EnteRil, DataRil, DataSca, Prodotti, Questioni,
+        Note, File01, File02, File03, Desc01, Desc02, Desc03;
 
     friend bool operator==(const TAnagrafica&, const TAnagrafica&) = default;
 };

@@ -67,7 +67,10 @@ public:
 
     qint64 conta() const { return m_file.conta(); }
     Record leggi(qint64 posizione) { return Decodifica(m_file.leggi(posizione)); }
-    void sovrascrivi(qint64 posizione, const Record& r) { m_file.sovrascrivi(posizione, Codifica(r)); }
+    void sovrascrivi(qint64 posizione, const Record& r)
+    {
+        m_file.sovrascrivi(posizione, Codifica(r));
+    }
     qint64 accoda(const Record& r) { return m_file.accoda(Codifica(r)); }
 
     /** Every record in file order with its position; `visita` returns false to stop. */

@@ -37,13 +37,27 @@ void TestIni::letturaComeWindows_data()
     QTest::addColumn<QString>("sezione");
     QTest::addColumn<QString>("chiave");
     QTest::addColumn<QString>("atteso");
-    QTest::newRow("chiave con spazi, ì in cp1252") << "Cambiale" << "Luogo Emissione" << "Forlì";
-    QTest::newRow("maiuscole indifferenti") << "CAMBIALE" << "luogo emissione" << "Forlì";
-    QTest::newRow("spazi attorno tolti") << "Cambiale" << "Domiciliazione 1" << "Banca di Credito";
-    QTest::newRow("virgolette tolte") << "Cambiale" << "Domiciliazione 2" << "  tra virgolette  ";
-    QTest::newRow("chiave mancante") << "Cambiale" << "Domiciliazione 3" << "predefinito";
-    QTest::newRow("sezione mancante") << "Nessuna" << "Chiave" << "predefinito";
-    QTest::newRow("chiave di un'altra sezione") << "Cambiale" << "Chiave" << "predefinito";
+    QTest::newRow("chiave con spazi, ì in cp1252") << "Cambiale"
+                                                   << "Luogo Emissione"
+                                                   << "Forlì";
+    QTest::newRow("maiuscole indifferenti") << "CAMBIALE"
+                                            << "luogo emissione"
+                                            << "Forlì";
+    QTest::newRow("spazi attorno tolti") << "Cambiale"
+                                         << "Domiciliazione 1"
+                                         << "Banca di Credito";
+    QTest::newRow("virgolette tolte") << "Cambiale"
+                                      << "Domiciliazione 2"
+                                      << "  tra virgolette  ";
+    QTest::newRow("chiave mancante") << "Cambiale"
+                                     << "Domiciliazione 3"
+                                     << "predefinito";
+    QTest::newRow("sezione mancante") << "Nessuna"
+                                      << "Chiave"
+                                      << "predefinito";
+    QTest::newRow("chiave di un'altra sezione") << "Cambiale"
+                                                << "Chiave"
+                                                << "predefinito";
 }
 
 void TestIni::letturaComeWindows()
@@ -75,8 +89,10 @@ void TestIni::scritturaDiUnaChiaveConservaIlResto()
 void TestIni::chiaveESezioneNuove()
 {
     FileIni ini = FileIni::daByte(kWindows);
-    ini.imposta(QStringLiteral("Cambiale"), QStringLiteral("Domiciliazione 3"), QStringLiteral("x"));
-    ini.imposta(QStringLiteral("Margini Cambiale"), QStringLiteral("Superiore"), QStringLiteral("-3"));
+    ini.imposta(
+        QStringLiteral("Cambiale"), QStringLiteral("Domiciliazione 3"), QStringLiteral("x"));
+    ini.imposta(
+        QStringLiteral("Margini Cambiale"), QStringLiteral("Superiore"), QStringLiteral("-3"));
     ini.imposta(QStringLiteral("Altro"), QStringLiteral("Seconda"), QStringLiteral("2"));
     QCOMPARE(ini.inByte(),
         QByteArray("; impostazioni del registro\r\n"
@@ -104,12 +120,14 @@ void TestIni::fileMancanteEFileIlleggibile()
     const QString percorso = cartella.filePath(QStringLiteral("Tirvanto.ini"));
     FileIni ini(percorso);
     QCOMPARE(ini.valore(QStringLiteral("Cambiale"), QStringLiteral("Luogo Emissione")), QString());
-    ini.imposta(QStringLiteral("Cambiale"), QStringLiteral("Luogo Emissione"), QStringLiteral("Forlì"));
+    ini.imposta(
+        QStringLiteral("Cambiale"), QStringLiteral("Luogo Emissione"), QStringLiteral("Forlì"));
     ini.salva();
     QFile file(percorso);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("[Cambiale]\r\nLuogo Emissione=Forl\xEC\r\n"));
-    QCOMPARE(FileIni(percorso).valore(QStringLiteral("cambiale"), QStringLiteral("LUOGO EMISSIONE")),
+    QCOMPARE(
+        FileIni(percorso).valore(QStringLiteral("cambiale"), QStringLiteral("LUOGO EMISSIONE")),
         QStringLiteral("Forlì"));
 
     // A folder where the file should be: neither readable nor writable, even for root.

@@ -29,8 +29,8 @@ void TestPassword::cifra_data()
     QTest::newRow("vuoto") << QString() << QString();
     QTest::newRow("un carattere") << QStringLiteral("P") << QStringLiteral("21");
     QTest::newRow("due caratteri") << QStringLiteral("PE") << QStringLiteral("2158");
-    QTest::newRow("password consegnata") << QStringLiteral("PERGOLATORBIDI")
-                                         << QStringLiteral("2158881F290DE8EDB06BD132E8E4");
+    QTest::newRow("password consegnata")
+        << QStringLiteral("PERGOLATORBIDI") << QStringLiteral("2158881F290DE8EDB06BD132E8E4");
 }
 
 void TestPassword::cifra()

@@ -17,7 +17,8 @@ int main(int argc, char* argv[])
     try {
         for (int i = 1; i <= quanti; ++i) {
             // One user action per record: open, append, close.
-            Archivio<TCambiale, codifica, decodificaCambiale> archivio(percorso, kLunghezzaCambiale);
+            Archivio<TCambiale, codifica, decodificaCambiale> archivio(
+                percorso, kLunghezzaCambiale);
             TCambiale c;
             c.Luogo = QStringLiteral("%1 %2").arg(etichetta).arg(i);
             c.Desc03 = c.Luogo;

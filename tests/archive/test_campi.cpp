@@ -137,12 +137,18 @@ void TestCampi::byteDiTestiAccentati()
     cambiale.Luogo = QStringLiteral("città");
     cambiale.Pagato = QStringLiteral("Sì");
     const QByteArray c = codifica(cambiale);
-    QCOMPARE(c.mid(0, 6), QByteArray("\x05" "citt\xE0"));
-    QCOMPARE(c.mid(1762, 3), QByteArray("\x02" "S\xEC"));
+    QCOMPARE(c.mid(0, 6),
+        QByteArray("\x05"
+                   "citt\xE0"));
+    QCOMPARE(c.mid(1762, 3),
+        QByteArray("\x02"
+                   "S\xEC"));
 
     TAnagrafica anagrafica;
     anagrafica.Localita = QStringLiteral("Forlì");
-    QCOMPARE(codifica(anagrafica).mid(523, 6), QByteArray("\x05" "Forl\xEC"));
+    QCOMPARE(codifica(anagrafica).mid(523, 6),
+        QByteArray("\x05"
+                   "Forl\xEC"));
 }
 
 void TestCampi::taglioACapacitaESpazi()
@@ -165,7 +171,10 @@ void TestCampi::lettureDiContenutoQualsiasi()
     byte[1203] = char(200);
     byte.replace(1204, 4, "1234");
     // Stale bytes after a shorter text are ignored; blanks around the text are trimmed.
-    byte.replace(121, 11, QByteArray("\x03 5 " "9/03/2025", 11));
+    byte.replace(121, 11,
+        QByteArray("\x03 5 "
+                   "9/03/2025",
+            11));
     // A Pagato that is neither Sì nor No loads as it stands.
     byte.replace(1762, 3, QByteArray("\x01X\x00", 3));
     const TCambiale letta = decodificaCambiale(byte);

@@ -22,7 +22,10 @@ private slots:
     void dueProcessiAccodanoInsieme();
 
 private:
-    QString percorso() const { return m_cartella->filePath(QStringLiteral("Archivio_Cambiali.pro")); }
+    QString percorso() const
+    {
+        return m_cartella->filePath(QStringLiteral("Archivio_Cambiali.pro"));
+    }
     static TCambiale cambiale(const QString& luogo)
     {
         TCambiale c;
@@ -127,8 +130,8 @@ void TestFileRecord::fileNonApribileNonSostituito()
     QVERIFY(QFileInfo(percorso()).isDir());
 
     // A program folder that does not exist (a removed USB stick) fails the same way.
-    QVERIFY_THROWS_EXCEPTION(ErroreArchivio,
-        ArchivioAnagrafica(m_cartella->path() + QStringLiteral("/scomparsa/")));
+    QVERIFY_THROWS_EXCEPTION(
+        ErroreArchivio, ArchivioAnagrafica(m_cartella->path() + QStringLiteral("/scomparsa/")));
 }
 
 void TestFileRecord::dueProcessiAccodanoInsieme()

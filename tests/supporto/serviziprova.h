@@ -14,7 +14,14 @@
 class ServiziDiProva : public Servizi
 {
 public:
-    enum class Tipo { Messaggio, Informazione, Avviso, Errore, Domanda };
+    enum class Tipo
+    {
+        Messaggio,
+        Informazione,
+        Avviso,
+        Errore,
+        Domanda
+    };
     struct Avviso
     {
         Tipo tipo;

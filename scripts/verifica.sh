@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds with warnings as errors, checks the formatting and runs
+# every test headless, then once more under AddressSanitizer and UBSan.
+source "$(dirname "${BASH_SOURCE[0]}")/comune.sh"
+
+installa_mancanti
+
+echo "== formato del codice"
+cd "$RADICE"
+git ls-files -- '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+
+echo "== compilazione e prove"
+compila "$RADICE/build-prove" -DCMAKE_BUILD_TYPE=Debug -DTIRVANTO_WERROR=ON
+(cd "$RADICE/build-prove" && ctest --output-on-failure --parallel "$(nproc)")
+
+if [ "${TIRVANTO_SENZA_SANITIZER:-}" != 1 ]; then
+    echo "== prove con AddressSanitizer e UBSan"
+    compila "$RADICE/build-sanitizer" -DCMAKE_BUILD_TYPE=Debug -DTIRVANTO_WERROR=ON \
+        -DTIRVANTO_SANITIZE=ON
+    (cd "$RADICE/build-sanitizer" && ASAN_OPTIONS=detect_leaks=0 \
+        UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 ctest --output-on-failure)
+fi
