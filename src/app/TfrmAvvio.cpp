@@ -1,6 +1,7 @@
 #include "app/TfrmAvvio.h"
 
 #include "app/grafica.h"
+#include "app/schermi.h"
 #include "app/servizi.h"
 #include "debtors/TfrmAnagrafica.h"
 #include "notes/TfrmCambiali.h"
@@ -90,7 +91,7 @@ void TfrmAvvio::resizeEvent(QResizeEvent* evento)
 void TfrmAvvio::closeEvent(QCloseEvent* evento)
 {
     evento->accept();
-    QApplication::quit();
+    terminaProgramma();
 }
 
 void TfrmAvvio::apriSchermo(QWidget* schermo)
@@ -138,5 +139,5 @@ void TfrmAvvio::imgSitoClick()
 
 void TfrmAvvio::imgEsciClick()
 {
-    QApplication::quit();
+    terminaProgramma();
 }

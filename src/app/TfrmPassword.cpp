@@ -6,6 +6,7 @@
 #include "app/grafica.h"
 #include "app/messaggi.h"
 #include "app/password.h"
+#include "app/schermi.h"
 #include "app/servizi.h"
 #include "archive/testo.h"
 
@@ -87,7 +88,7 @@ void TfrmPassword::cmdOKClick()
 void TfrmPassword::closeEvent(QCloseEvent* evento)
 {
     QWidget::closeEvent(evento);
-    QApplication::quit();
+    terminaProgramma();
 }
 
 void TfrmPassword::cmdEsciClick()

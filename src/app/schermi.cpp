@@ -7,6 +7,8 @@
 #include "notes/TfrmCambiali.h"
 #include "summaries/TfrmMenuRiepCosti.h"
 
+#include <QCoreApplication>
+
 void creaSchermi()
 {
     frmPassword = new TfrmPassword;
@@ -31,4 +33,11 @@ void distruggiSchermi()
     frmCambiaPassword = nullptr;
     frmAvvio = nullptr;
     frmPassword = nullptr;
+}
+
+void terminaProgramma()
+{
+    // exit() rather than quit(): quit() would first try to close every window, and closing a
+    // working screen or the change-password screen brings another one back.
+    QCoreApplication::exit(0);
 }

@@ -6,3 +6,7 @@ void creaSchermi();
 
 /** Destroys the start-up set (at the end of the program, and between tests). */
 void distruggiSchermi();
+
+/** Ends the program: the event loop stops at once and main() returns. Nothing is saved here;
+ *  the screens write their settings when they close. */
+void terminaProgramma();
