@@ -9,6 +9,7 @@
 #include "archive/testo.h"
 
 #include <QPainter>
+#include <QShowEvent>
 
 TfrmCambiaPassword* frmCambiaPassword = nullptr;
 
@@ -44,6 +45,8 @@ TfrmCambiaPassword::TfrmCambiaPassword(QWidget* parent)
 
 void TfrmCambiaPassword::showEvent(QShowEvent* evento)
 {
+    if (!evento->spontaneous())
+        Grafica::centraSulloSchermo(this);
     QWidget::showEvent(evento);
     txtPasswordOld->clear();
     txtPasswordNew->clear();

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QShowEvent>
 
 TfrmPassword* frmPassword = nullptr;
 
@@ -42,6 +43,8 @@ TfrmPassword::TfrmPassword(QWidget* parent)
 
 void TfrmPassword::showEvent(QShowEvent* evento)
 {
+    if (!evento->spontaneous())
+        Grafica::centraSulloSchermo(this);
     QWidget::showEvent(evento);
     activateWindow();
     txtPassword->setFocus(Qt::OtherFocusReason);

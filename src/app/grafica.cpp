@@ -1,9 +1,11 @@
 #include "app/grafica.h"
 
 #include <QAbstractButton>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QScreen>
 #include <QSvgRenderer>
 
 namespace Grafica {
@@ -51,4 +53,15 @@ void sfumatura(QPainter& pittore, const QRect& area, const QColor& alto, const Q
     pittore.fillRect(area, gradiente);
 }
 
+} // namespace Grafica
+
+namespace Grafica {
+void centraSulloSchermo(QWidget* finestra)
+{
+    if (const QScreen* schermo = QGuiApplication::primaryScreen()) {
+        QRect area = finestra->frameGeometry();
+        area.moveCenter(schermo->availableGeometry().center());
+        finestra->move(area.topLeft());
+    }
+}
 } // namespace Grafica

@@ -31,3 +31,8 @@ inline const QColor kBluMenu = QColor(0x5D, 0x85, 0xA6);
 inline const QColor kSteelBlue = QColor(0x46, 0x82, 0xB4);
 
 } // namespace Grafica
+
+namespace Grafica {
+/** Places a fixed-size window in the middle of the screen's available area. */
+void centraSulloSchermo(QWidget* finestra);
+} // namespace Grafica
