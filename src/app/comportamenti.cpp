@@ -144,17 +144,29 @@ public:
 
     std::vector<std::function<bool(QChar)>> regole;
 
+    // Only what the change brings in is filtered: text already in the box (a preloaded value
+    // with blanks or hyphens, say) stays as it is.
     State validate(QString& testo, int& posizione) const override
     {
-        QString pulito;
-        pulito.reserve(testo.size());
+        const auto* box = qobject_cast<const QLineEdit*>(parent());
+        const QString prima = box ? box->text() : QString();
+        qsizetype inizio = 0;
+        while (inizio < prima.size() && inizio < testo.size() && prima[inizio] == testo[inizio])
+            ++inizio;
+        qsizetype fine = 0;
+        while (fine < prima.size() - inizio && fine < testo.size() - inizio
+            && prima[prima.size() - 1 - fine] == testo[testo.size() - 1 - fine])
+            ++fine;
+
+        QString pulito = testo.left(inizio);
         int nuovaPosizione = posizione;
-        for (qsizetype i = 0; i < testo.size(); ++i) {
+        for (qsizetype i = inizio; i < testo.size() - fine; ++i) {
             if (ammesso(testo[i]))
                 pulito += testo[i];
             else if (i < posizione)
                 --nuovaPosizione;
         }
+        pulito += testo.right(fine);
         testo = pulito;
         posizione = nuovaPosizione;
         return Acceptable;

@@ -113,6 +113,16 @@ void TestComportamenti::incollaSoloQuelloCheIlFiltroAmmette()
     m_a->insert(QStringLiteral("€ 1.500,00"));
     QCOMPARE(m_a->text(), QStringLiteral("150000"));
     QCOMPARE(m_a->cursorPosition(), 6);
+
+    // Text put there by the program keeps what cannot be typed; only new text is filtered.
+    Comportamenti::soloCifre(m_b);
+    m_b->setText(QStringLiteral("4111-1111"));
+    attiva(m_b);
+    m_b->end(false);
+    QTest::keyClicks(m_b, QStringLiteral("2x"));
+    QCOMPARE(m_b->text(), QStringLiteral("4111-11112"));
+    m_b->insert(QStringLiteral("-3"));
+    QCOMPARE(m_b->text(), QStringLiteral("4111-111123"));
 }
 
 void TestComportamenti::caratteriNonArchiviabiliRifiutati()
