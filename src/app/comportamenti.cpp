@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QValidator>
 
 #include <algorithm>
 #include <vector>
@@ -41,6 +40,15 @@ public:
         , m_box(box)
     {
         box->installEventFilter(this);
+        if (auto* casella = qobject_cast<QLineEdit*>(box)) {
+            // textEdited comes before textChanged, so m_corrente still holds the text before
+            // the edit when dopoModifica runs. The box is read rather than the signal's
+            // argument, which is stale when dopoModifica has rewritten the text meanwhile.
+            m_corrente = casella->text();
+            connect(casella, &QLineEdit::textChanged, this,
+                [this, casella] { m_corrente = casella->text(); });
+            connect(casella, &QLineEdit::textEdited, this, &FiltroCasella::dopoModifica);
+        }
     }
 
     static FiltroCasella* di(QWidget* box)
@@ -56,6 +64,9 @@ public:
     std::function<void()> azioneInvio;
     Filtro filtro = Filtro::Nessuno;
     std::function<void()> azioneTasto;
+    std::vector<std::function<bool(QChar)>> regole;
+    bool taglia = false;
+    bool maiuscole = false;
 
 protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override
@@ -122,34 +133,13 @@ private:
         return true;
     }
 
-    QWidget* m_box;
-};
-
-// Drops refused characters from any change, typed or pasted, and keeps the caret in place.
-class ValidatoreCaratteri : public QValidator
-{
-public:
-    using QValidator::QValidator;
-
-    static ValidatoreCaratteri* di(QLineEdit* box)
+    // After a change made by the user (typing, pasting, dropping, undoing): the characters it
+    // brought in that a rule refuses are dropped, then the text is trimmed and upper-cased as
+    // the box asks. Text the program puts there with setText is left as it is.
+    void dopoModifica(const QString& testo)
     {
-        auto* esistente = const_cast<ValidatoreCaratteri*>(
-            dynamic_cast<const ValidatoreCaratteri*>(box->validator()));
-        if (esistente)
-            return esistente;
-        auto* nuovo = new ValidatoreCaratteri(box);
-        box->setValidator(nuovo);
-        return nuovo;
-    }
-
-    std::vector<std::function<bool(QChar)>> regole;
-
-    // Only what the change brings in is filtered: text already in the box (a preloaded value
-    // with blanks or hyphens, say) stays as it is.
-    State validate(QString& testo, int& posizione) const override
-    {
-        const auto* box = qobject_cast<const QLineEdit*>(parent());
-        const QString prima = box ? box->text() : QString();
+        auto* casella = static_cast<QLineEdit*>(m_box);
+        const QString prima = m_corrente;
         qsizetype inizio = 0;
         while (inizio < prima.size() && inizio < testo.size() && prima[inizio] == testo[inizio])
             ++inizio;
@@ -158,21 +148,31 @@ public:
             && prima[prima.size() - 1 - fine] == testo[testo.size() - 1 - fine])
             ++fine;
 
-        QString pulito = testo.left(inizio);
-        int nuovaPosizione = posizione;
+        const int cursoreDigitato = casella->cursorPosition();
+        int cursore = cursoreDigitato;
+        QString nuovo = testo.left(inizio);
         for (qsizetype i = inizio; i < testo.size() - fine; ++i) {
             if (ammesso(testo[i]))
-                pulito += testo[i];
-            else if (i < posizione)
-                --nuovaPosizione;
+                nuovo += testo[i];
+            else if (i < cursoreDigitato)
+                --cursore;
         }
-        pulito += testo.right(fine);
-        testo = pulito;
-        posizione = nuovaPosizione;
-        return Acceptable;
+        nuovo += testo.right(fine);
+        if (taglia) {
+            qsizetype iniziali = 0;
+            while (iniziali < nuovo.size() && nuovo[iniziali].unicode() <= 0x20)
+                ++iniziali;
+            cursore -= int(iniziali);
+            nuovo = Testo::taglia(nuovo);
+        }
+        if (maiuscole)
+            nuovo = Testo::maiuscoleAZ(nuovo);
+        if (nuovo == testo)
+            return;
+        casella->setText(nuovo);
+        casella->setCursorPosition(std::clamp(cursore, 0, int(nuovo.size())));
     }
 
-private:
     bool ammesso(QChar c) const
     {
         for (const auto& regola : regole) {
@@ -181,6 +181,9 @@ private:
         }
         return true;
     }
+
+    QWidget* m_box;
+    QString m_corrente;
 };
 
 class RettangoloFuoco : public QWidget
@@ -297,23 +300,6 @@ private:
     QLabel* m_riga;
 };
 
-void trasforma(QLineEdit* box, bool maiuscole)
-{
-    QObject::connect(box, &QLineEdit::textEdited, box, [box, maiuscole](const QString& testo) {
-        QString nuovo = Testo::taglia(testo);
-        if (maiuscole)
-            nuovo = Testo::maiuscoleAZ(nuovo);
-        if (nuovo == testo)
-            return;
-        int iniziali = 0;
-        while (iniziali < testo.size() && testo[iniziali].unicode() <= 0x20)
-            ++iniziali;
-        const int cursore = box->cursorPosition() - iniziali;
-        box->setText(nuovo);
-        box->setCursorPosition(std::clamp(cursore, 0, int(nuovo.size())));
-    });
-}
-
 } // namespace
 
 namespace Comportamenti {
@@ -374,17 +360,19 @@ void casellaParole(QLineEdit* box, std::function<void()> spiega)
 
 void trasformaTaglia(QLineEdit* box)
 {
-    trasforma(box, false);
+    FiltroCasella::di(box)->taglia = true;
 }
 
 void trasformaTagliaMaiuscole(QLineEdit* box)
 {
-    trasforma(box, true);
+    auto* filtro = FiltroCasella::di(box);
+    filtro->taglia = true;
+    filtro->maiuscole = true;
 }
 
 void soloCaratteri(QLineEdit* box, std::function<bool(QChar)> ammesso)
 {
-    ValidatoreCaratteri::di(box)->regole.push_back(std::move(ammesso));
+    FiltroCasella::di(box)->regole.push_back(std::move(ammesso));
 }
 
 void soloArchiviabili(QLineEdit* box)
