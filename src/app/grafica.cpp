@@ -1,6 +1,7 @@
 #include "app/grafica.h"
 
 #include <QAbstractButton>
+#include <QPushButton>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLinearGradient>
@@ -63,5 +64,26 @@ void centraSulloSchermo(QWidget* finestra)
         area.moveCenter(schermo->availableGeometry().center());
         finestra->move(area.topLeft());
     }
+}
+} // namespace Grafica
+
+namespace Grafica {
+void pulsanteConIcona(QPushButton* pulsante, const QString& risorsa, const QString& testo,
+    const QString& descrizione)
+{
+    const int lato = std::min(28, pulsante->height() - 8);
+    pulsante->setIcon(
+        QIcon(immagineSvg(risorsa, QSize(lato, lato), pulsante->devicePixelRatioF())));
+    pulsante->setIconSize(QSize(lato, lato));
+    pulsante->setText(testo);
+    pulsante->setFocusPolicy(Qt::NoFocus);
+    pulsante->setCursor(Qt::PointingHandCursor);
+    pulsante->setAccessibleName(testo.isEmpty() ? descrizione : testo);
+    pulsante->setAccessibleDescription(descrizione);
+    pulsante->setStyleSheet(QStringLiteral(
+        "QPushButton { background: white; border: 1px solid #9DB8D2; border-radius: 6px;"
+        " color: #1F4E79; font: bold 9pt 'Verdana'; text-align: left; padding-left: 8px; }"
+        "QPushButton:hover { background: #EAF2FA; border-color: #5D85A6; }"
+        "QPushButton:pressed { background: #CDDFEE; }"));
 }
 } // namespace Grafica

@@ -36,3 +36,12 @@ namespace Grafica {
 /** Places a fixed-size window in the middle of the screen's available area. */
 void centraSulloSchermo(QWidget* finestra);
 } // namespace Grafica
+
+class QPushButton;
+
+namespace Grafica {
+/** A picture button of the working screens: its picture (an SVG icon) and the words it reads,
+ *  on a white box with a soft border; `descrizione` is its hover hint. */
+void pulsanteConIcona(QPushButton* pulsante, const QString& risorsa, const QString& testo,
+    const QString& descrizione);
+} // namespace Grafica

@@ -1,0 +1,46 @@
+#include "notes/TfrmCalendario.h"
+
+#include "app/servizi.h"
+#include "notes/TfrmCambiali.h"
+
+#include <QShowEvent>
+
+TfrmCalendario::TfrmCalendario(QWidget* parent)
+    : QDialog(parent)
+{
+    setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFixedSize(size());
+    calAppuntamenti->setLocale(QLocale(QLocale::Italian, QLocale::Italy));
+    calAppuntamenti->setFirstDayOfWeek(Qt::Monday);
+    calAppuntamenti->setSelectedDate(servizi().oggi());
+    calAppuntamenti->setAccessibleName(lblTitolo->text());
+    btnImportaData->setDefault(true);
+    connect(btnAnnulla, &QPushButton::clicked, this, &QDialog::reject);
+    connect(btnImportaData, &QPushButton::clicked, this, &TfrmCalendario::btnImportaDataClick);
+    connect(calAppuntamenti, &QCalendarWidget::activated, this,
+        &TfrmCalendario::btnImportaDataClick);
+}
+
+void TfrmCalendario::showEvent(QShowEvent* evento)
+{
+    if (!evento->spontaneous() && parentWidget()) {
+        QRect area = frameGeometry();
+        area.moveCenter(parentWidget()->window()->geometry().center());
+        move(area.topLeft());
+    }
+    QDialog::showEvent(evento);
+    calAppuntamenti->setFocus(Qt::OtherFocusReason);
+}
+
+void TfrmCalendario::btnImportaDataClick()
+{
+    const QString data = calAppuntamenti->selectedDate().toString(QStringLiteral("dd/MM/yyyy"));
+    if (lblMemory->text() == QLatin1String("cambiali_dataemi"))
+        frmCambiali->txtDataEmi->setText(data);
+    else if (lblMemory->text() == QLatin1String("cambiali_datasca"))
+        frmCambiali->txtDataSca->setText(data);
+    else
+        return;
+    accept();
+}

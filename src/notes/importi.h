@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+// Amounts of a note: the amount in Italian words and the shapes the numeric boxes keep.
+// Amounts are text throughout; the little arithmetic there is works on exact decimals.
+namespace Importi {
+
+/** The amount in upper-case Italian words: `euro` whole euros, then " E ... CENTESIMI" when
+ *  `centesimi` is not 0, and "- " in front when negative. Groups above the billions are
+ *  ignored. */
+QString inLettere(quint64 euro, int centesimi = 0, bool negativo = false);
+
+/** The words of an amount written as text: digits with an optional sign and an optional
+ *  fraction after "," or "."; the cents are the fraction rounded to two digits, ties to even.
+ *  Empty when the text is not such a number. */
+QString inLettere(QStringView importo);
+
+/** The total owed as the box keeps it on leaving: rounded half up at the fourth decimal,
+ *  without trailing zeros, then with at least two decimals ("1500" gives "1500,00", ",5" gives
+ *  "0,50", "12,34567" gives "12,3457"); "0,00" for an empty or unreadable text. */
+QString normalizzaTotale(QStringView totale);
+
+/** Cents as the box keeps them on leaving: empty gives "00", one character c gives c + "0". */
+QString completaCentesimi(QStringView centesimi);
+
+/** Days of notice, instalments and euros on leaving: empty gives "0". */
+QString zeroSeVuoto(QStringView testo);
+
+/** The `Somma` of a note: euros, a comma and cents, each trimmed. */
+QString somma(QStringView euro, QStringView centesimi);
+
+} // namespace Importi
