@@ -1,11 +1,11 @@
 #include "app/grafica.h"
 
 #include <QAbstractButton>
-#include <QPushButton>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPushButton>
 #include <QScreen>
 #include <QSvgRenderer>
 
@@ -68,8 +68,8 @@ void centraSulloSchermo(QWidget* finestra)
 } // namespace Grafica
 
 namespace Grafica {
-void pulsanteConIcona(QPushButton* pulsante, const QString& risorsa, const QString& testo,
-    const QString& descrizione)
+void pulsanteConIcona(
+    QPushButton* pulsante, const QString& risorsa, const QString& testo, const QString& descrizione)
 {
     const int lato = std::min(28, pulsante->height() - 8);
     pulsante->setIcon(

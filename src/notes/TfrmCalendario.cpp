@@ -18,8 +18,8 @@ TfrmCalendario::TfrmCalendario(QWidget* parent)
     btnImportaData->setDefault(true);
     connect(btnAnnulla, &QPushButton::clicked, this, &QDialog::reject);
     connect(btnImportaData, &QPushButton::clicked, this, &TfrmCalendario::btnImportaDataClick);
-    connect(calAppuntamenti, &QCalendarWidget::activated, this,
-        &TfrmCalendario::btnImportaDataClick);
+    connect(
+        calAppuntamenti, &QCalendarWidget::activated, this, &TfrmCalendario::btnImportaDataClick);
 }
 
 void TfrmCalendario::showEvent(QShowEvent* evento)

@@ -93,10 +93,10 @@ void TfrmCambiali::impostaCaselle()
     }
 
     // Enter walks the note in reading order and comes back to the start.
-    QLineEdit* const ordine[] = { txtLuogo, txtDataEmi, txtImporto, txtCents, txtDataSca,
-        txtPago, txtCreditore, txtDom01, txtDom02, txtDom03, txtDom04, txtDom05, txtDebitore,
-        txtCodFisc, txtIndirizzo, txtCap, txtLoc, txtProv, txtAvviso, txtTotale, txtRate,
-        txtCausale, txtTel, txtNote };
+    QLineEdit* const ordine[] = { txtLuogo, txtDataEmi, txtImporto, txtCents, txtDataSca, txtPago,
+        txtCreditore, txtDom01, txtDom02, txtDom03, txtDom04, txtDom05, txtDebitore, txtCodFisc,
+        txtIndirizzo, txtCap, txtLoc, txtProv, txtAvviso, txtTotale, txtRate, txtCausale, txtTel,
+        txtNote };
     const int n = int(std::size(ordine));
     for (int i = 0; i < n; ++i)
         invioPassaA(ordine[i], ordine[(i + 1) % n]);
@@ -165,7 +165,8 @@ void TfrmCambiali::impostaPulsanti()
     // clang-format on
     for (const Pulsante& p : pulsanti) {
         const QString suggerimento = QString::fromUtf8(p.suggerimento);
-        Grafica::pulsanteConIcona(p.pulsante, QStringLiteral(":/img/ico_%1.svg").arg(QLatin1String(p.icona)),
+        Grafica::pulsanteConIcona(p.pulsante,
+            QStringLiteral(":/img/ico_%1.svg").arg(QLatin1String(p.icona)),
             QString::fromUtf8(p.testo), suggerimento);
         if (QLatin1String(p.testo).isEmpty())
             p.pulsante->setStyleSheet(p.pulsante->styleSheet()
@@ -216,7 +217,8 @@ void TfrmCambiali::scriviPredefiniti()
     QLineEdit* const caselle[] = { txtLuogo, txtDom01, txtDom02, txtDom03, txtDom04, txtDom05 };
     try {
         FileIni ini(percorsoProgramma(kFileIni));
-        ini.imposta(kSezioneIni, QStringLiteral("Luogo Emissione"), Testo::taglia(txtLuogo->text()));
+        ini.imposta(
+            kSezioneIni, QStringLiteral("Luogo Emissione"), Testo::taglia(txtLuogo->text()));
         for (int i = 1; i <= 5; ++i)
             ini.imposta(kSezioneIni, QStringLiteral("Domiciliazione %1").arg(i),
                 Testo::taglia(caselle[i]->text()));
@@ -257,11 +259,11 @@ void TfrmCambiali::mostraCambiale(const TCambiale& c)
         { txtDataEmi, c.DataEmi }, { txtImporto, c.Importo }, { txtCents, c.Cents },
         { txtDataSca, c.DataSca }, { txtPago, c.Pago }, { txtCreditore, c.Creditore },
         { txtImpLettere, c.ImpLettere }, { txtCentLettere, c.CentLettere }, { txtDom01, c.Dom01 },
-        { txtDom02, c.Dom02 }, { txtDom03, c.Dom03 }, { txtDom04, c.Dom04 },
-        { txtDom05, c.Dom05 }, { txtDebitore, c.Debitore }, { txtCodFisc, c.CodFisc },
-        { txtIndirizzo, c.Indirizzo }, { txtCap, c.Cap }, { txtLoc, c.Loc }, { txtProv, c.Prov },
-        { txtAvviso, c.Avviso }, { txtTotale, c.Totale }, { txtRate, c.Rate },
-        { txtCausale, c.Causale }, { txtTel, c.Tel }, { txtNote, c.Note } };
+        { txtDom02, c.Dom02 }, { txtDom03, c.Dom03 }, { txtDom04, c.Dom04 }, { txtDom05, c.Dom05 },
+        { txtDebitore, c.Debitore }, { txtCodFisc, c.CodFisc }, { txtIndirizzo, c.Indirizzo },
+        { txtCap, c.Cap }, { txtLoc, c.Loc }, { txtProv, c.Prov }, { txtAvviso, c.Avviso },
+        { txtTotale, c.Totale }, { txtRate, c.Rate }, { txtCausale, c.Causale }, { txtTel, c.Tel },
+        { txtNote, c.Note } };
     for (const auto& [casella, testo] : caselle)
         casella->setText(Testo::taglia(testo));
     if (c.Pagato == kPagato)

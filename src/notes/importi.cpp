@@ -108,7 +108,8 @@ QString inLettere(QStringView importo)
         return {};
 
     // Whole euros beyond the billions are ignored, so only the last 12 digits matter.
-    const QString cifre = senzaZeriIniziali(intera.isEmpty() ? QStringLiteral("0") : intera.toString());
+    const QString cifre =
+        senzaZeriIniziali(intera.isEmpty() ? QStringLiteral("0") : intera.toString());
     quint64 euro = cifre.right(12).toULongLong();
     // Cents: the first two fraction digits, rounded on the rest, ties to even.
     const QString f = frazione.toString() + QStringLiteral("00");
@@ -143,7 +144,8 @@ QString normalizzaTotale(QStringView totale)
         const bool suPerArrotondare = frazione[4] >= u'5';
         frazione.truncate(4);
         if (suPerArrotondare) {
-            const QString tutto = piuUno((intera.isEmpty() ? QStringLiteral("0") : intera) + frazione);
+            const QString tutto =
+                piuUno((intera.isEmpty() ? QStringLiteral("0") : intera) + frazione);
             intera = tutto.chopped(4);
             frazione = tutto.right(4);
         }

@@ -10,20 +10,20 @@ inline const QString kMsgDuplicaSoloSalvata =
 inline const QString kMsgDuplicata =
     QStringLiteral("E' ora possibile apportare le proprie modifiche alla scheda corrente.\n\n"
                    "Al termine premere Salva per inserire la scheda in archivio.");
-inline const QString kMsgModificheSalvate = QStringLiteral(
-    "Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
+inline const QString kMsgModificheSalvate =
+    QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
 inline const QString kMsgSchedaInserita =
     QStringLiteral("La scheda corrente è stata inserita in archivio.");
 inline const QString kMsgImportoInCifre =
     QStringLiteral("Digitare l'importo in cifre nell'apposita casella.\n\n"
                    "L'importo in lettere apparirà in automatico.");
 
-inline const QString kMsgManca = QStringLiteral(
-    "Attenzione: per salvare la scheda è necessario indicare %1 della cambiale.");
+inline const QString kMsgManca =
+    QStringLiteral("Attenzione: per salvare la scheda è necessario indicare %1 della cambiale.");
 inline const QString kMsgMancaLuogo = kMsgManca.arg(QStringLiteral("il luogo di emissione"));
 inline const QString kMsgMancaDataEmi = kMsgManca.arg(QStringLiteral("la data di emissione"));
 inline const QString kMsgMancaImporto = kMsgManca.arg(QStringLiteral("l'importo"));
 inline const QString kMsgMancaDataSca = kMsgManca.arg(QStringLiteral("la data di scadenza"));
-inline const QString kMsgMancaDebitore = QStringLiteral(
-    "Attenzione: per salvare la scheda è necessario indicare il nome del debitore.");
+inline const QString kMsgMancaDebitore =
+    QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il nome del debitore.");
 inline const QString kMsgMancaCausale = kMsgManca.arg(QStringLiteral("la causale"));

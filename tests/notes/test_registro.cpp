@@ -1,0 +1,522 @@
+#include "app/TfrmAvvio.h"
+#include "app/schermi.h"
+#include "archive/archivi.h"
+#include "archive/messaggi.h"
+#include "notes/TfrmCalendario.h"
+#include "notes/TfrmCambiali.h"
+#include "notes/messaggi.h"
+#include "supporto/digita.h"
+#include "supporto/serviziprova.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+// The note register driven through its real widgets.
+class TestRegistro : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void importoInLettereMentreSiDigita();
+    void tastiScartati();
+    void ordineDelTastoInvio();
+    void caselleData();
+    void caselleDiParole();
+    void centesimiETotale();
+    void datiObbligatori_data();
+    void datiObbligatori();
+    void salvataggio();
+    void salvaCompletaLaCasellaInModifica();
+    void duplica();
+    void navigazione_data();
+    void navigazione();
+    void pagatoSconosciuto();
+    void predefiniti();
+    void controlloCodiceFiscale_data();
+    void controlloCodiceFiscale();
+    void archivioInaccessibile();
+
+private:
+    void apri()
+    {
+        frmCambiali->showMaximized();
+        QApplication::setActiveWindow(frmCambiali);
+        QVERIFY(QTest::qWaitForWindowActive(frmCambiali));
+    }
+    QString cartella() const { return m_servizi->cartellaProgramma(); }
+    void riempiArchivio(int quante)
+    {
+        ArchivioCambiali archivio(cartella());
+        for (int i = 1; i <= quante; ++i) {
+            TCambiale c;
+            c.Luogo = QStringLiteral("Luogo %1").arg(i);
+            c.Importo = QString::number(i * 100);
+            c.Pagato = QStringLiteral("Sì");
+            c.File01 = QStringLiteral("contratto%1.pdf").arg(i);
+            c.Desc01 = QStringLiteral("Contratto");
+            archivio.accoda(c);
+        }
+    }
+    void compilaObbligatori()
+    {
+        auto* f = frmCambiali;
+        f->txtLuogo->setText(QStringLiteral("Forlì"));
+        f->txtDataEmi->setText(QStringLiteral("10/03/2025"));
+        f->txtImporto->setText(QStringLiteral("1500"));
+        f->txtDataSca->setText(QStringLiteral("10/06/2025"));
+        f->txtDebitore->setText(QStringLiteral("Rossi Mario"));
+        f->txtCausale->setText(QStringLiteral("Fornitura"));
+    }
+    void clic(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
+    QStringList ordineFuoco(int passi)
+    {
+        QStringList nomi;
+        for (int i = 0; i < passi; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            nomi << QApplication::focusWidget()->objectName();
+        }
+        return nomi;
+    }
+
+    std::unique_ptr<ServiziDiProva> m_servizi;
+};
+
+void TestRegistro::init()
+{
+    m_servizi = std::make_unique<ServiziDiProva>();
+    creaSchermi();
+    apri();
+}
+
+void TestRegistro::cleanup()
+{
+    distruggiSchermi();
+    m_servizi.reset();
+}
+
+void TestRegistro::importoInLettereMentreSiDigita()
+{
+    auto* f = frmCambiali;
+    QCOMPARE(f->txtImporto->text(), QStringLiteral("0"));
+    f->txtImporto->setFocus();
+    f->txtImporto->end(false);
+    QTest::keyClick(f->txtImporto, Qt::Key_Backspace);
+    const QStringList attese = { "UNO", "QUINDICI", "CENTOCINQUANTA", "MILLECINQUECENTO" };
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClicks(f->txtImporto, QString(QStringLiteral("1500")[i]));
+        QCOMPARE(f->txtImpLettere->text(), attese[i]);
+    }
+
+    clic(f->cmdNuovo); // after the "0" of a new note the words are the same
+    f->txtImporto->setFocus();
+    f->txtImporto->end(false);
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClicks(f->txtImporto, QString(QStringLiteral("1500")[i]));
+        QCOMPARE(f->txtImpLettere->text(), attese[i]);
+    }
+    QCOMPARE(f->txtImporto->text(), QStringLiteral("01500"));
+    for (int i = 0; i < 5; ++i)
+        QTest::keyClick(f->txtImporto, Qt::Key_Backspace);
+    QCOMPARE(f->txtImpLettere->text(), QString());
+    f->txtCreditore->setFocus(Qt::MouseFocusReason); // leaving the box empty
+    QCOMPARE(f->txtImporto->text(), QStringLiteral("0"));
+    QCOMPARE(f->txtImpLettere->text(), QStringLiteral("ZERO"));
+}
+
+void TestRegistro::tastiScartati()
+{
+    auto* f = frmCambiali;
+    f->txtImporto->setFocus();
+    f->txtImporto->end(false);
+    QTest::keyClicks(f->txtImporto, QStringLiteral("1a.2"));
+    QTest::keyClick(f->txtImporto, Qt::Key_Tab);
+    QCOMPARE(f->txtImporto->text(), QStringLiteral("012"));
+    QVERIFY(f->txtImporto->hasFocus());
+    f->txtImporto->insert(QStringLiteral("3.000 €")); // pasted: only its digits stay
+    QCOMPARE(f->txtImporto->text(), QStringLiteral("0123000"));
+    QCOMPARE(f->txtImpLettere->text(), QStringLiteral("CENTOVENTITREMILA")); // words follow
+
+    f->txtTotale->setFocus();
+    f->txtTotale->selectAll();
+    QTest::keyClicks(f->txtTotale, QStringLiteral("12a,5"));
+    QCOMPARE(f->txtTotale->text(), QStringLiteral("12,5"));
+}
+
+void TestRegistro::ordineDelTastoInvio()
+{
+    QVERIFY(frmCambiali->txtLuogo->hasFocus());
+    const QStringList atteso = { "txtDataEmi", "txtImporto", "txtCents", "txtDataSca", "txtPago",
+        "txtCreditore", "txtDom01", "txtDom02", "txtDom03", "txtDom04", "txtDom05", "txtDebitore",
+        "txtCodFisc", "txtIndirizzo", "txtCap", "txtLoc", "txtProv", "txtAvviso", "txtTotale",
+        "txtRate", "txtCausale", "txtTel", "txtNote", "txtLuogo" };
+    QCOMPARE(ordineFuoco(24), atteso);
+    QVERIFY(m_servizi->avvisi.isEmpty()); // Enter in a date box opens no picker
+
+    frmCambiali->txtImpLettere->setFocus();
+    QCOMPARE(ordineFuoco(1), QStringList { "txtCentLettere" });
+}
+
+void TestRegistro::caselleData()
+{
+    auto* f = frmCambiali;
+    QCOMPARE(f->txtDataEmi->text(), QStringLiteral("10/03/2025")); // today, for a new note
+    QStringList destinazioni;
+    m_servizi->allaModale = [&](QDialog& dialogo) {
+        auto* calendario = qobject_cast<TfrmCalendario*>(&dialogo);
+        QVERIFY(calendario);
+        destinazioni << calendario->lblMemory->text();
+        QCOMPARE(calendario->calAppuntamenti->selectedDate(), QDate(2025, 3, 10));
+        calendario->calAppuntamenti->setSelectedDate(QDate(2024, 3, 5));
+        clic(destinazioni.size() == 1 ? calendario->btnImportaData : calendario->btnAnnulla);
+        QVERIFY(!calendario->isVisible());
+    };
+    f->txtDataSca->setFocus();
+    QTest::keyClicks(f->txtDataSca, QStringLiteral("x"));
+    QCOMPARE(f->txtDataSca->text(), QStringLiteral("05/03/2024"));
+    QTest::keyClick(f->txtDataSca, Qt::Key_Delete);
+    QCOMPARE(f->txtDataSca->text(), QString());
+    QCOMPARE(destinazioni.size(), 1);
+
+    f->txtDataEmi->setFocus();
+    QTest::keyClick(f->txtDataEmi, Qt::Key_Tab);
+    QCOMPARE(destinazioni, (QStringList { "cambiali_datasca", "cambiali_dataemi" }));
+    QCOMPARE(f->txtDataEmi->text(), QStringLiteral("10/03/2025")); // Annulla leaves it
+    QVERIFY(f->txtDataEmi->isReadOnly());
+}
+
+void TestRegistro::caselleDiParole()
+{
+    auto* f = frmCambiali;
+    f->txtImpLettere->setFocus();
+    QTest::keyClicks(f->txtImpLettere, QStringLiteral("A"));
+    QCOMPARE(m_servizi->testi(), QStringList { kMsgImportoInCifre });
+    QCOMPARE(m_servizi->avvisi.first().tipo, ServiziDiProva::Tipo::Informazione);
+    QVERIFY(f->txtImporto->hasFocus());
+    QCOMPARE(f->txtImpLettere->text(), QString());
+}
+
+void TestRegistro::centesimiETotale()
+{
+    auto* f = frmCambiali;
+    f->txtCents->setFocus();
+    f->txtCents->selectAll();
+    QTest::keyClicks(f->txtCents, QStringLiteral("5"));
+    QCOMPARE(f->txtCentLettere->text(), QStringLiteral("5"));
+    f->txtTotale->setFocus(Qt::MouseFocusReason);
+    QCOMPARE(f->txtCents->text(), QStringLiteral("50"));
+    QCOMPARE(f->txtCentLettere->text(), QStringLiteral("50"));
+
+    f->txtTotale->selectAll();
+    QTest::keyClicks(f->txtTotale, QStringLiteral("1500"));
+    f->txtRate->setFocus(Qt::MouseFocusReason);
+    QCOMPARE(f->txtTotale->text(), QStringLiteral("1500,00"));
+    f->txtRate->clear();
+    f->txtAvviso->setFocus(Qt::MouseFocusReason);
+    QCOMPARE(f->txtRate->text(), QStringLiteral("0"));
+
+    // A message box taking the focus is not leaving the box.
+    f->txtCents->setFocus();
+    f->txtCents->setText(QStringLiteral("7"));
+    QFocusEvent uscita(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(f->txtCents, &uscita);
+    QCOMPARE(f->txtCents->text(), QStringLiteral("7"));
+}
+
+void TestRegistro::datiObbligatori_data()
+{
+    QTest::addColumn<QStringList>("vuote");
+    QTest::addColumn<QString>("messaggio");
+    QTest::addColumn<QString>("fuoco");
+    QTest::newRow("tutto vuoto") << QStringList { "txtLuogo", "txtDataEmi", "txtImporto",
+        "txtDataSca", "txtDebitore", "txtCausale" }
+                                 << kMsgMancaLuogo << "txtLuogo";
+    QTest::newRow("data di emissione")
+        << QStringList { "txtDataEmi", "txtCausale" } << kMsgMancaDataEmi << "txtDataEmi";
+    QTest::newRow("importo") << QStringList { "txtImporto" } << kMsgMancaImporto << "txtImporto";
+    QTest::newRow("scadenza") << QStringList { "txtDataSca" } << kMsgMancaDataSca << "txtDataSca";
+    QTest::newRow("debitore") << QStringList { "txtDebitore", "txtCausale" } << kMsgMancaDebitore
+                              << "txtDebitore";
+    QTest::newRow("solo la causale")
+        << QStringList { "txtCausale" } << kMsgMancaCausale << "txtCausale";
+    QTest::newRow("causale di soli spazi") << QStringList {} << kMsgMancaCausale << "txtCausale";
+}
+
+void TestRegistro::datiObbligatori()
+{
+    QFETCH(QStringList, vuote);
+    QFETCH(QString, messaggio);
+    QFETCH(QString, fuoco);
+    compilaObbligatori();
+    if (vuote.isEmpty())
+        frmCambiali->txtCausale->setText(QStringLiteral("   "));
+    for (const QString& nome : vuote)
+        frmCambiali->findChild<QLineEdit*>(nome)->clear();
+    frmCambiali->txtNote->setFocus();
+    clic(frmCambiali->cmdSalva);
+    QCOMPARE(m_servizi->testi(), QStringList { messaggio });
+    QCOMPARE(m_servizi->avvisi.first().tipo, ServiziDiProva::Tipo::Avviso);
+    QCOMPARE(QApplication::focusWidget()->objectName(), fuoco);
+    QVERIFY(frmCambiali->lblPosizione->text().isEmpty());
+    QVERIFY(!QFile::exists(cartella() + QLatin1String(kFileCambiali)));
+}
+
+void TestRegistro::salvataggio()
+{
+    auto* f = frmCambiali;
+    compilaObbligatori();
+    f->txtCents->setText(QStringLiteral("05"));
+    f->chkPagato->setChecked(true);
+    clic(f->cmdSalva);
+    QCOMPARE(m_servizi->testi(), QStringList { kMsgSchedaInserita });
+    QCOMPARE(f->lblPosizione->text(), QStringLiteral("1"));
+    QCOMPARE(f->lblSomma->text(), QStringLiteral("1500,05"));
+    {
+        QFile file(cartella() + QLatin1String(kFileCambiali));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray byte = file.readAll();
+        QCOMPARE(byte.size(), 3271);
+        QCOMPARE(byte.mid(1762, 3), QByteArray("\x02S\xEC"));
+        QCOMPARE(byte.mid(0, 6),
+            QByteArray("\x05"
+                       "Forl\xEC"));
+        QCOMPARE(byte.mid(146, 8),
+            QByteArray("\x07"
+                       "1500,05"));
+    }
+
+    // Into an archive of 7 notes a new one gets position 8.
+    riempiArchivio(6);
+    clic(f->cmdNuovo);
+    compilaObbligatori();
+    clic(f->cmdSalva);
+    QCOMPARE(f->lblPosizione->text(), QStringLiteral("8"));
+
+    // Showing note 3, changing its amount and saving rewrites it in place.
+    f->lblPosizione->setText(QStringLiteral("4"));
+    clic(f->cmdIndietro);
+    QCOMPARE(f->txtLuogo->text(), QStringLiteral("Luogo 2"));
+    f->txtImporto->setText(QStringLiteral("999"));
+    compilaObbligatori();
+    m_servizi->avvisi.clear();
+    clic(f->cmdSalva);
+    QCOMPARE(m_servizi->testi(), QStringList { kMsgModificheSalvate });
+    QCOMPARE(f->lblPosizione->text(), QStringLiteral("3"));
+    ArchivioCambiali archivio(cartella());
+    QCOMPARE(archivio.conta(), 8);
+    QCOMPARE(archivio.leggi(3).Importo, QStringLiteral("1500"));
+    QCOMPARE(archivio.leggi(3).File01, QStringLiteral("contratto2.pdf")); // kept through the screen
+    QCOMPARE(archivio.leggi(4).Luogo, QStringLiteral("Luogo 3"));
+}
+
+void TestRegistro::salvaCompletaLaCasellaInModifica()
+{
+    auto* f = frmCambiali;
+    compilaObbligatori();
+    f->txtCents->setFocus();
+    f->txtCents->selectAll();
+    QTest::keyClicks(f->txtCents, QStringLiteral("5"));
+    clic(f->cmdSalva); // the picture button does not take the focus
+    QVERIFY(f->txtCents->hasFocus());
+    QCOMPARE(f->txtCents->text(), QStringLiteral("50"));
+    QCOMPARE(f->txtCentLettere->text(), QStringLiteral("50"));
+    ArchivioCambiali archivio(cartella());
+    QCOMPARE(archivio.leggi(1).Cents, QStringLiteral("50"));
+    QCOMPARE(archivio.leggi(1).Somma, QStringLiteral("1500,50"));
+}
+
+void TestRegistro::duplica()
+{
+    auto* f = frmCambiali;
+    clic(f->cmdDuplica);
+    QCOMPARE(m_servizi->testi(), QStringList { kMsgDuplicaSoloSalvata });
+
+    riempiArchivio(7);
+    f->lblPosizione->setText(QStringLiteral("3"));
+    clic(f->cmdAvanti);
+    QCOMPARE(f->lblPosizione->text(), QStringLiteral("4"));
+    QVERIFY(f->chkPagato->isChecked());
+    QCOMPARE(f->lblFile01->text(), QStringLiteral("contratto4.pdf"));
+    m_servizi->avvisi.clear();
+    clic(f->cmdDuplica);
+    QCOMPARE(m_servizi->testi(), QStringList { kMsgDuplicata });
+    QVERIFY(!f->chkPagato->isChecked());
+    QVERIFY(f->lblFile01->text().isEmpty());
+    QVERIFY(f->lblDesc01->text().isEmpty());
+    QVERIFY(f->lblPosizione->text().isEmpty());
+    QCOMPARE(f->txtLuogo->text(), QStringLiteral("Luogo 4"));
+    QVERIFY(f->txtLuogo->hasFocus());
+
+    compilaObbligatori();
+    f->txtLuogo->setText(QStringLiteral("Luogo 4"));
+    clic(f->cmdSalva);
+    QCOMPARE(f->lblPosizione->text(), QStringLiteral("8"));
+    ArchivioCambiali archivio(cartella());
+    const TCambiale copia = archivio.leggi(8);
+    QCOMPARE(copia.Luogo, QStringLiteral("Luogo 4"));
+    QCOMPARE(copia.Importo, QStringLiteral("1500"));
+    QCOMPARE(copia.Pagato, QStringLiteral("No"));
+    QCOMPARE(copia.File01, QString());
+    QCOMPARE(copia.Desc01, QString());
+    QCOMPARE(archivio.leggi(4).Pagato, QStringLiteral("Sì"));
+}
+
+void TestRegistro::navigazione_data()
+{
+    QTest::addColumn<int>("schede");
+    QTest::addColumn<QString>("da");
+    QTest::addColumn<QString>("pulsante");
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<bool>("avviso");   // "L'archivio non contiene nessuna scheda."
+    QTest::addColumn<QString>("luogo"); // what the screen shows afterwards
+    const QString fermo = QStringLiteral("sullo schermo");
+    // clang-format off
+    QTest::newRow("primo, vuoto")           << 0 << ""  << "cmdPrimo"    << ""  << true  << fermo;
+    QTest::newRow("primo, vuoto, su 3")     << 0 << "3" << "cmdPrimo"    << "3" << true  << fermo;
+    QTest::newRow("ultimo, vuoto")          << 0 << "2" << "cmdUltimo"   << "2" << true  << fermo;
+    QTest::newRow("avanti, vuoto")          << 0 << "2" << "cmdAvanti"   << ""  << true  << fermo;
+    QTest::newRow("indietro, vuoto")        << 0 << ""  << "cmdIndietro" << ""  << true  << fermo;
+    QTest::newRow("indietro, vuoto, su 1")  << 0 << "1" << "cmdIndietro" << "1" << false << fermo;
+    QTest::newRow("primo")                  << 5 << "3" << "cmdPrimo"    << "1" << false << "Luogo 1";
+    QTest::newRow("ultimo")                 << 5 << ""  << "cmdUltimo"   << "5" << false << "Luogo 5";
+    QTest::newRow("avanti da nuova")        << 5 << ""  << "cmdAvanti"   << "1" << false << "Luogo 1";
+    QTest::newRow("avanti")                 << 5 << "2" << "cmdAvanti"   << "3" << false << "Luogo 3";
+    QTest::newRow("avanti sull'ultima")     << 5 << "5" << "cmdAvanti"   << "5" << false << fermo;
+    QTest::newRow("indietro da nuova")      << 5 << ""  << "cmdIndietro" << "1" << false << "Luogo 1";
+    QTest::newRow("indietro")               << 5 << "3" << "cmdIndietro" << "2" << false << "Luogo 2";
+    QTest::newRow("indietro sulla prima")   << 5 << "1" << "cmdIndietro" << "1" << false << fermo;
+    // clang-format on
+}
+
+void TestRegistro::navigazione()
+{
+    QFETCH(int, schede);
+    QFETCH(QString, da);
+    QFETCH(QString, pulsante);
+    QFETCH(QString, a);
+    QFETCH(bool, avviso);
+    QFETCH(QString, luogo);
+    riempiArchivio(schede);
+    frmCambiali->txtLuogo->setText(QStringLiteral("sullo schermo"));
+    frmCambiali->lblPosizione->setText(da);
+    clic(frmCambiali->findChild<QPushButton*>(pulsante));
+    QCOMPARE(frmCambiali->lblPosizione->text(), a);
+    QCOMPARE(frmCambiali->txtLuogo->text(), luogo);
+    QCOMPARE(m_servizi->testi(), avviso ? QStringList { kMsgArchivioVuoto } : QStringList());
+    if (avviso)
+        QCOMPARE(m_servizi->avvisi.first().tipo, ServiziDiProva::Tipo::Informazione);
+}
+
+void TestRegistro::pagatoSconosciuto()
+{
+    auto* f = frmCambiali;
+    TCambiale c;
+    c.ImpLettere = QStringLiteral("COME REGISTRATO");
+    for (const bool prima : { true, false }) {
+        for (const char* pagato : { "", "X", "si" }) {
+            f->chkPagato->setChecked(prima);
+            c.Pagato = QLatin1String(pagato);
+            f->mostraCambiale(c);
+            QCOMPARE(f->chkPagato->isChecked(), prima);
+        }
+    }
+    c.Pagato = QStringLiteral("Sì");
+    f->mostraCambiale(c);
+    QVERIFY(f->chkPagato->isChecked());
+    c.Pagato = QStringLiteral("No");
+    f->mostraCambiale(c);
+    QVERIFY(!f->chkPagato->isChecked());
+    QCOMPARE(f->txtImpLettere->text(), QStringLiteral("COME REGISTRATO")); // not recomputed
+}
+
+void TestRegistro::predefiniti()
+{
+    frmCambiali->close();
+    QFile ini(cartella() + QStringLiteral("Tirvanto.ini"));
+    QVERIFY(ini.open(QIODevice::WriteOnly));
+    ini.write("[Altro]\r\nx=1\r\n[Cambiale]\r\nLuogo Emissione=Forl\xEC\r\n"
+              "Domiciliazione 1=Banca Romagna\r\nDomiciliazione 5=Filiale 2\r\n");
+    ini.close();
+    apri();
+    auto* f = frmCambiali;
+    QCOMPARE(f->txtLuogo->text(), QStringLiteral("Forlì"));
+    QCOMPARE(f->txtDom01->text(), QStringLiteral("Banca Romagna"));
+    QCOMPARE(f->txtDom02->text(), QString());
+    QCOMPARE(f->txtDom05->text(), QStringLiteral("Filiale 2"));
+
+    // Leaving while note 3 is shown keeps note 3's place and domicile as the defaults.
+    riempiArchivio(3);
+    clic(f->cmdUltimo);
+    QTest::keyClicks(f->txtDebitore, QStringLiteral("non salvato"));
+    f->close(); // the window's close box
+    QVERIFY(!f->isVisible());
+    QVERIFY(frmAvvio->isVisible());
+    QVERIFY(ini.open(QIODevice::ReadOnly));
+    const QByteArray scritto = ini.readAll();
+    ini.close();
+    QVERIFY(scritto.startsWith("[Altro]\r\nx=1\r\n[Cambiale]\r\nLuogo Emissione=Luogo 3\r\n"
+                               "Domiciliazione 1=\r\n"));
+
+    // Every showing starts from a new note with the defaults.
+    apri();
+    QCOMPARE(f->txtLuogo->text(), QStringLiteral("Luogo 3"));
+    QVERIFY(f->lblPosizione->text().isEmpty());
+    QVERIFY(f->txtDebitore->text().isEmpty());
+    QVERIFY(f->txtLuogo->hasFocus());
+}
+
+void TestRegistro::controlloCodiceFiscale_data()
+{
+    QTest::addColumn<QString>("testo");
+    QTest::addColumn<QString>("titolo");
+    QTest::newRow("undici cifre") << "12345678903"
+                                  << " Controllo partita IVA";
+    QTest::newRow("codice fiscale") << "RSSMRA85T10A562S"
+                                    << " Controllo codice fiscale";
+    QTest::newRow("cifre e una lettera") << "1234567890A"
+                                         << " Controllo codice fiscale";
+    QTest::newRow("vuoto") << ""
+                           << " Controllo codice fiscale";
+}
+
+void TestRegistro::controlloCodiceFiscale()
+{
+    QFETCH(QString, testo);
+    QFETCH(QString, titolo);
+    QString aperto;
+    m_servizi->allaModale = [&](QDialog& dialogo) { aperto = dialogo.windowTitle(); };
+    frmCambiali->txtCodFisc->setText(testo);
+    clic(frmCambiali->btnCodFisc);
+    QCOMPARE(aperto, titolo);
+}
+
+void TestRegistro::archivioInaccessibile()
+{
+    // A folder where the archive should be cannot be opened, even by root.
+    QVERIFY(QDir(cartella()).mkdir(QLatin1String(kFileCambiali)));
+    auto* f = frmCambiali;
+    compilaObbligatori();
+    f->txtCents->setText(QStringLiteral("20"));
+    clic(f->cmdSalva);
+    QCOMPARE(m_servizi->testi(), QStringList { kMsgArchivioNonAccessibile });
+    QCOMPARE(m_servizi->avvisi.first().tipo, ServiziDiProva::Tipo::Errore);
+    QVERIFY(f->lblPosizione->text().isEmpty());
+    QCOMPARE(f->lblSomma->text(), QStringLiteral("1500,20"));
+
+    m_servizi->avvisi.clear();
+    clic(f->cmdUltimo);
+    QCOMPARE(m_servizi->testi(), QStringList { kMsgArchivioNonAccessibile });
+
+    f->lblPosizione->setText(QStringLiteral("2"));
+    f->chkPagato->setChecked(true);
+    m_servizi->avvisi.clear();
+    clic(f->cmdDuplica);
+    QCOMPARE(m_servizi->testi(), QStringList { kMsgArchivioNonAccessibile });
+    QCOMPARE(m_servizi->avvisi.first().tipo, ServiziDiProva::Tipo::Avviso);
+    QVERIFY(!f->chkPagato->isChecked());
+}
+
+QTEST_MAIN(TestRegistro)
+#include "test_registro.moc"
