@@ -13,6 +13,7 @@ TfrmCalendario::TfrmCalendario(QWidget* parent)
     setFixedSize(size());
     calAppuntamenti->setLocale(QLocale(QLocale::Italian, QLocale::Italy));
     calAppuntamenti->setFirstDayOfWeek(Qt::Monday);
+    calAppuntamenti->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
     calAppuntamenti->setSelectedDate(servizi().oggi());
     calAppuntamenti->setAccessibleName(lblTitolo->text());
     btnImportaData->setDefault(true);
