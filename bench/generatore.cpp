@@ -12,8 +12,8 @@ namespace {
 
 constexpr std::array kCognomi = { "Rossi", "Bianchi", "Esposito", "Romano", "Colombo", "Ricci",
     "Marino", "Greco", "Bruno", "Gallo", "Conti", "De Luca", "Mancini", "Costa", "Giordano" };
-constexpr std::array kNomi = { "Mario", "Giulia", "Luca", "Francesca", "Marco", "Chiara",
-    "Andrea", "Sara", "Giuseppe", "Anna", "Paolo", "Elena" };
+constexpr std::array kNomi = { "Mario", "Giulia", "Luca", "Francesca", "Marco", "Chiara", "Andrea",
+    "Sara", "Giuseppe", "Anna", "Paolo", "Elena" };
 constexpr std::array kCitta = { "Roma", "Milano", "Napoli", "Torino", "Forlì", "Bologna",
     "Città di Castello", "Bari", "Perugia", "Cantù" };
 constexpr std::array kProvince = { "RM", "MI", "NA", "TO", "FC", "BO", "PG", "BA", "PG", "CO" };
@@ -81,29 +81,30 @@ void cambiali(const QString& cartella, int quante)
 void anagrafiche(const QString& cartella, int quante)
 {
     std::mt19937 caso(7);
-    scriviTutti<TAnagrafica>(cartella + QLatin1String(kFileAnagrafica), quante, codifica, [&](int i) {
-        const auto citta = caso() % kCitta.size();
-        TAnagrafica a;
-        a.Nome = QString::fromUtf8(kCognomi[caso() % kCognomi.size()]) + u' '
-            + QString::fromUtf8(kNomi[caso() % kNomi.size()]);
-        a.Indirizzo = QStringLiteral("Via Garibaldi");
-        a.Num = QString::number(1 + i % 200);
-        const QString cap = QStringLiteral("%1").arg(10000 + caso() % 89999);
-        a.Cap01 = cap.mid(0, 1);
-        a.Cap02 = cap.mid(1, 1);
-        a.Cap03 = cap.mid(2, 1);
-        a.Cap04 = cap.mid(3, 1);
-        a.Cap05 = cap.mid(4, 1);
-        a.Localita = QString::fromUtf8(kCitta[citta]);
-        a.Prov01 = QString::fromLatin1(kProvince[citta]).left(1);
-        a.Prov02 = QString::fromLatin1(kProvince[citta]).mid(1);
-        a.Tel = QStringLiteral("06 %1").arg(caso() % 10000000);
-        a.Email = QStringLiteral("debitore%1@esempio.it").arg(i);
-        a.Sesso = (i % 2) ? QStringLiteral("M") : QStringLiteral("F");
-        a.CodFisc = QStringLiteral("RSSMRA85T10A562S");
-        a.Questioni = (i % 11 == 0) ? QStringLiteral("Rata di marzo non pagata") : QString();
-        return a;
-    });
+    scriviTutti<TAnagrafica>(
+        cartella + QLatin1String(kFileAnagrafica), quante, codifica, [&](int i) {
+            const auto citta = caso() % kCitta.size();
+            TAnagrafica a;
+            a.Nome = QString::fromUtf8(kCognomi[caso() % kCognomi.size()]) + u' '
+                + QString::fromUtf8(kNomi[caso() % kNomi.size()]);
+            a.Indirizzo = QStringLiteral("Via Garibaldi");
+            a.Num = QString::number(1 + i % 200);
+            const QString cap = QStringLiteral("%1").arg(10000 + caso() % 89999);
+            a.Cap01 = cap.mid(0, 1);
+            a.Cap02 = cap.mid(1, 1);
+            a.Cap03 = cap.mid(2, 1);
+            a.Cap04 = cap.mid(3, 1);
+            a.Cap05 = cap.mid(4, 1);
+            a.Localita = QString::fromUtf8(kCitta[citta]);
+            a.Prov01 = QString::fromLatin1(kProvince[citta]).left(1);
+            a.Prov02 = QString::fromLatin1(kProvince[citta]).mid(1);
+            a.Tel = QStringLiteral("06 %1").arg(caso() % 10000000);
+            a.Email = QStringLiteral("debitore%1@esempio.it").arg(i);
+            a.Sesso = (i % 2) ? QStringLiteral("M") : QStringLiteral("F");
+            a.CodFisc = QStringLiteral("RSSMRA85T10A562S");
+            a.Questioni = (i % 11 == 0) ? QStringLiteral("Rata di marzo non pagata") : QString();
+            return a;
+        });
 }
 
 } // namespace Generatore

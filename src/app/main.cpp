@@ -1,5 +1,6 @@
 #include "app/TfrmPassword.h"
 #include "app/schermi.h"
+#include "reports/report.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -23,6 +24,7 @@ int main(int argc, char* argv[])
             QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&traduzioneQt);
 
+    Report::registraCaratteri();
     creaSchermi();
     frmPassword->show();
     const int esito = QApplication::exec();

@@ -1,10 +1,13 @@
 #include "app/servizi.h"
 
+#include "reports/report.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPageLayout>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QUrl>
@@ -73,12 +76,27 @@ public:
         return QCoreApplication::applicationDirPath() + u'/';
     }
 
-    bool scegliStampante(QWidget* padre, QPrinter& stampante) override
+    bool stampa(QWidget* padre, const Report::Pagine& pagine) override
     {
+        if (pagine.empty())
+            return false;
+        QPrinter stampante(QPrinter::HighResolution);
+        stampante.setFullPage(true);
+        stampante.setPageLayout(Report::layoutDi(pagine.front().foglio));
+        stampante.setFromTo(1, int(pagine.size()));
         QPrintDialog dialogo(&stampante, padre);
         dialogo.setOptions(QAbstractPrintDialog::PrintPageRange | QAbstractPrintDialog::PrintToFile
-            | QAbstractPrintDialog::PrintShowPageSize);
-        return dialogo.exec() == QDialog::Accepted;
+            | QAbstractPrintDialog::PrintCollateCopies);
+        dialogo.setMinMax(1, int(pagine.size()));
+        if (dialogo.exec() != QDialog::Accepted)
+            return false;
+        // Margins stay at zero: the reports place everything from the sheet's corner.
+        stampante.setFullPage(true);
+        stampante.setPageMargins(QMarginsF(0, 0, 0, 0));
+        const bool intervallo = stampante.printRange() == QPrinter::PageRange;
+        Report::dipingi(pagine, stampante, intervallo ? stampante.fromPage() : 0,
+            intervallo ? stampante.toPage() : 0);
+        return true;
     }
 
     int mostraModale(QDialog& dialogo) override { return dialogo.exec(); }

@@ -4,8 +4,14 @@
 #include <QDateTime>
 #include <QString>
 
+#include <vector>
+
+namespace Report {
+struct Pagina;
+using Pagine = std::vector<Pagina>;
+} // namespace Report
+
 class QDialog;
-class QPrinter;
 class QWidget;
 
 // Everything that leaves the process or depends on the moment: message boxes, the shell, the
@@ -39,8 +45,9 @@ public:
     /** The folder of the executable, ending with a separator. */
     virtual QString cartellaProgramma() const = 0;
 
-    /** The print dialog on `stampante`, default printer preselected; false when cancelled. */
-    virtual bool scegliStampante(QWidget* padre, QPrinter& stampante) = 0;
+    /** Shows the print dialog (default printer preselected, copies and page range) and prints
+     *  the prepared pages on the printer chosen; false when cancelled. */
+    virtual bool stampa(QWidget* padre, const Report::Pagine& pagine) = 0;
 
     /** Shows `dialogo` modally and returns its result. */
     virtual int mostraModale(QDialog& dialogo) = 0;

@@ -9,6 +9,7 @@
 #include "archive/testo.h"
 #include "checks/apertura.h"
 #include "notes/TfrmCalendario.h"
+#include "notes/TfrmStampaCambiale.h"
 #include "notes/importi.h"
 #include "notes/messaggi.h"
 
@@ -150,7 +151,7 @@ void TfrmCambiali::impostaPulsanti()
         {cmdSalva, "salva", "Salva", "Salva la scheda corrente in archivio.", &TfrmCambiali::cmdSalvaClick},
         {cmdTrova, "trova", "Trova", "Trova una scheda in archivio.", nullptr},
         {cmdImporta, "importa", "Importa dati", "Importa i dati dall'archivio anagrafico.", nullptr},
-        {cmdStampa, "stampa", "Stampa", "Stampa la cambiale su modulo originale.", nullptr},
+        {cmdStampa, "stampa", "Stampa", "Stampa la cambiale su modulo originale.", &TfrmCambiali::cmdStampaClick},
         {cmdInScadenza, "inscadenza", "In scadenza", "Visualizza il riepilogo delle cambiali in scadenza e di quelle scadute e non pagate.", nullptr},
         {cmdScadute, "scadute", "Scadute", "Visualizza il riepilogo delle cambiali scadute e non pagate.", nullptr},
         {cmdEsporta, "esporta", "Esporta archivio", "Esporta l'archivio in un file di Excel.", nullptr},
@@ -483,6 +484,12 @@ void TfrmCambiali::cmdSalvaClick()
 void TfrmCambiali::cmdEsciClick()
 {
     close();
+}
+
+void TfrmCambiali::cmdStampaClick()
+{
+    TfrmStampaCambiale stampa(this);
+    servizi().mostraModale(stampa);
 }
 
 void TfrmCambiali::btnCodFiscClick()

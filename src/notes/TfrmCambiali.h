@@ -35,6 +35,7 @@ private slots:
     void cmdIndietroClick();
     void cmdAvantiClick();
     void cmdUltimoClick();
+    void cmdStampaClick();
     void cmdEsciClick();
     void btnCodFiscClick();
     void txtImportoChange();

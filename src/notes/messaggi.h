@@ -27,3 +27,7 @@ inline const QString kMsgMancaDataSca = kMsgManca.arg(QStringLiteral("la data di
 inline const QString kMsgMancaDebitore =
     QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il nome del debitore.");
 inline const QString kMsgMancaCausale = kMsgManca.arg(QStringLiteral("la causale"));
+
+inline const QString kMsgStampaNonRiuscita =
+    QStringLiteral("Attenzione: la stampa della scheda non è andata a buon fine.\n\n"
+                   "Si consiglia di controllare le impostazioni della stampante.");

@@ -78,8 +78,11 @@ QString ServiziDiProva::cartellaProgramma() const
     return cartella.path() + u'/';
 }
 
-bool ServiziDiProva::scegliStampante(QWidget*, QPrinter&)
+bool ServiziDiProva::stampa(QWidget*, const Report::Pagine& pagine)
 {
+    stampe.push_back(pagine);
+    if (stampanteAccettata && !pdfStampa.isEmpty())
+        Report::scriviPdf(pagine, pdfStampa);
     return stampanteAccettata;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/servizi.h"
+#include "reports/report.h"
 
 #include <QList>
 #include <QStringList>
@@ -38,6 +39,10 @@ public:
     QString fileScelto;
     QDateTime momento = QDateTime(QDate(2025, 3, 10), QTime(9, 30, 15));
     bool stampanteAccettata = true;
+    /** Every print: its prepared pages, whether or not the dialog was accepted. */
+    std::vector<Report::Pagine> stampe;
+    /** When set, accepted prints are also rendered into this PDF file. */
+    QString pdfStampa;
     /** Receives each modal dialog, live and shown; the dialog is rejected afterwards if the
      *  test left it open. */
     std::function<void(QDialog&)> allaModale;
@@ -56,6 +61,6 @@ public:
     QDate oggi() const override;
     QDateTime adesso() const override;
     QString cartellaProgramma() const override;
-    bool scegliStampante(QWidget*, QPrinter&) override;
+    bool stampa(QWidget*, const Report::Pagine& pagine) override;
     int mostraModale(QDialog& dialogo) override;
 };

@@ -1,0 +1,143 @@
+#include "notes/TfrmStampaCambiale.h"
+
+#include "app/grafica.h"
+#include "app/ini.h"
+#include "app/servizi.h"
+#include "archive/testo.h"
+#include "notes/TfrmCambiali.h"
+#include "notes/messaggi.h"
+#include "reports/definizioni.h"
+
+#include <QShowEvent>
+
+namespace {
+
+const QString kFile = QStringLiteral("Impostazioni.ini");
+const QString kSezioneMargini = QStringLiteral("Margini Cambiale");
+const QString kSezioneStampa = QStringLiteral("Stampa Cambiale");
+const QString kVerticale = QStringLiteral("Verticale");
+const QString kOrizzontale = QStringLiteral("Orizzontale");
+
+} // namespace
+
+TfrmStampaCambiale::TfrmStampaCambiale(QWidget* parent)
+    : QDialog(parent)
+{
+    setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFixedSize(size());
+    Grafica::immagine(imgIstruzioni, QStringLiteral(":/img/istruzioni_stampa.svg"));
+    imgIstruzioni->setAccessibleName(QStringLiteral("Istruzioni per la regolazione dei margini"));
+    lblAttendere->setStyleSheet(QStringLiteral("color: #DC143C;"));
+    txtTop->setAccessibleName(lblTop->text().chopped(1));
+    txtLeft->setAccessibleName(lblLeft->text().chopped(1));
+    for (auto [pulsante, nome] : { std::pair { btnTopMinus, "Riduci il margine superiore" },
+             std::pair { btnTopPlus, "Aumenta il margine superiore" },
+             std::pair { btnLeftMinus, "Riduci il margine sinistro" },
+             std::pair { btnLeftPlus, "Aumenta il margine sinistro" } })
+        pulsante->setAccessibleName(QString::fromUtf8(nome));
+    btnStampa->setDefault(true);
+
+    connect(btnTopMinus, &QPushButton::clicked, this, [this] { sposta(txtTop, -1); });
+    connect(btnTopPlus, &QPushButton::clicked, this, [this] { sposta(txtTop, +1); });
+    connect(btnLeftMinus, &QPushButton::clicked, this, [this] { sposta(txtLeft, -1); });
+    connect(btnLeftPlus, &QPushButton::clicked, this, [this] { sposta(txtLeft, +1); });
+    connect(btnApplicaTop, &QPushButton::clicked, this, &TfrmStampaCambiale::btnApplicaTopClick);
+    connect(btnApplicaLeft, &QPushButton::clicked, this, &TfrmStampaCambiale::btnApplicaLeftClick);
+    connect(btnStampa, &QPushButton::pressed, lblAttendere, &QWidget::show);
+    connect(btnStampa, &QPushButton::clicked, this, &TfrmStampaCambiale::btnStampaClick);
+    connect(btnAnnulla, &QPushButton::clicked, this, &QDialog::reject);
+    leggiImpostazioni();
+}
+
+void TfrmStampaCambiale::showEvent(QShowEvent* evento)
+{
+    if (!evento->spontaneous() && parentWidget()) {
+        QRect area = frameGeometry();
+        area.moveCenter(parentWidget()->window()->geometry().center());
+        move(area.topLeft());
+    }
+    QDialog::showEvent(evento);
+}
+
+void TfrmStampaCambiale::leggiImpostazioni()
+{
+    FileIni ini = FileIni::daByte({});
+    try {
+        ini = FileIni(percorsoProgramma(kFile));
+    } catch (const ErroreIni&) {
+        // Unreadable settings: the designed values.
+    }
+    txtTop->setText(ini.valore(kSezioneMargini, QStringLiteral("Superiore")));
+    txtLeft->setText(ini.valore(kSezioneMargini, QStringLiteral("Sinistro")));
+    const QString orientamento =
+        Testo::taglia(ini.valore(kSezioneStampa, QStringLiteral("Orientamento")));
+    if (orientamento == kVerticale)
+        optVerticale->setChecked(true);
+    else if (orientamento == kOrizzontale)
+        optOrizzontale->setChecked(true);
+    for (QLineEdit* casella : { txtTop, txtLeft }) {
+        if (Testo::taglia(casella->text()).isEmpty())
+            casella->setText(QStringLiteral("0"));
+    }
+}
+
+QString TfrmStampaCambiale::orientamento() const
+{
+    return optVerticale->isChecked() ? kVerticale : kOrizzontale;
+}
+
+void TfrmStampaCambiale::sposta(QLineEdit* casella, int passo)
+{
+    bool numero = false;
+    const int valore = Testo::taglia(casella->text()).toInt(&numero);
+    if (!numero) {
+        servizi().errore(
+            this, QStringLiteral("'%1' non è un numero intero valido.").arg(casella->text()));
+        return;
+    }
+    casella->setText(QString::number(valore + passo));
+}
+
+void TfrmStampaCambiale::scriviImpostazione(const QString& chiave, const QString& valore)
+{
+    // Printing goes on even where the settings cannot be written (a read-only folder).
+    try {
+        FileIni ini(percorsoProgramma(kFile));
+        ini.imposta(kSezioneMargini, chiave, valore);
+        ini.imposta(kSezioneStampa, QStringLiteral("Orientamento"), orientamento());
+        ini.salva();
+    } catch (const ErroreIni&) {
+    }
+}
+
+void TfrmStampaCambiale::btnApplicaTopClick()
+{
+    scriviImpostazione(QStringLiteral("Superiore"), Testo::taglia(txtTop->text()));
+}
+
+void TfrmStampaCambiale::btnApplicaLeftClick()
+{
+    scriviImpostazione(QStringLiteral("Sinistro"), Testo::taglia(txtLeft->text()));
+}
+
+void TfrmStampaCambiale::btnStampaClick()
+{
+    btnApplicaTop->click();
+    btnApplicaLeft->click();
+    lblAttendere->show();
+    try {
+        bool superioreValido = false, sinistroValido = false;
+        const int superiore = Testo::taglia(txtTop->text()).toInt(&superioreValido);
+        const int sinistro = Testo::taglia(txtLeft->text()).toInt(&sinistroValido);
+        if (!superioreValido || !sinistroValido)
+            throw Report::Errore("margine non numerico");
+        const Report::Definizione cambiale = Report::cambiale(
+            frmCambiali->recordDaSchermo(), superiore, sinistro, optOrizzontale->isChecked());
+        servizi().stampa(this, Report::prepara(cambiale, servizi().oggi()));
+    } catch (const std::exception&) {
+        servizi().avviso(this, kMsgStampaNonRiuscita);
+    }
+    lblAttendere->hide();
+    accept();
+}

@@ -1,0 +1,116 @@
+#include "reports/definizioni.h"
+
+#include "archive/testo.h"
+
+namespace Report {
+
+namespace {
+
+const QColor kSlateGray(0x70, 0x80, 0x90);
+
+} // namespace
+
+Definizione cambiale(const TCambiale& c, double superiore, double sinistro, bool orizzontale)
+{
+    const auto t = [](const QString& s) { return ::Testo::taglia(s); };
+    struct Oggetto
+    {
+        const char* nome;
+        double sinistra, cima, larghezza;
+        QString testo;
+    };
+    // clang-format off
+    const Oggetto oggetti[] = {
+        {"txtLuogo",      72.0,  7.2,  64.0, t(c.Luogo) + u' ' + t(c.DataEmi)},
+        {"txtImporto",   172.0, 10.2,  38.0, t(c.Importo) + u',' + t(c.Cents)},
+        {"txtDataSca",    88.0, 20.2,  54.0, t(c.DataSca)},
+        {"txtPago",      147.0, 20.2,  30.0, t(c.Pago)},
+        {"txtCreditore",  78.0, 34.0, 132.0, t(c.Creditore)},
+        {"txtImpLettere", 95.0, 45.0, 115.0, t(c.ImpLettere) + u'/' + t(c.CentLettere)},
+        {"txtDom01",       6.0, 57.0,  65.0, t(c.Dom01)},
+        {"txtDom02",       6.0, 64.0,  65.0, t(c.Dom02)},
+        {"txtDom03",       6.0, 71.0,  65.0, t(c.Dom03)},
+        {"txtDom04",       6.0, 78.0,  35.0, t(c.Dom04)},
+        {"txtDom05",      43.0, 78.0,  28.0, t(c.Dom05)},
+        {"txtDebitore",   80.0, 57.0,  80.0, t(c.Debitore)},
+        {"txtCodFisc",    80.0, 64.0,  80.0, t(c.CodFisc)},
+        {"txtIndirizzo",  80.0, 71.0,  80.0, t(c.Indirizzo)},
+        {"txtCap",        80.0, 78.0,  15.0, t(c.Cap)},
+        {"txtLoc",        96.0, 78.0,  46.0, t(c.Loc)},
+        {"txtProv",      143.0, 78.0,  17.0, t(c.Prov)},
+    };
+    // clang-format on
+    Definizione d;
+    d.nome = QStringLiteral("Cambiale");
+    d.orizzontale = orizzontale;
+    d.margini.superiore = superiore;
+    d.margini.sinistro = sinistro;
+    for (const Oggetto& o : oggetti) {
+        Testo testo;
+        testo.nome = QLatin1String(o.nome);
+        testo.area = QRectF(o.sinistra, o.cima, o.larghezza, 4.4);
+        testo.righe = { o.testo };
+        d.pagina.testi.push_back(testo);
+    }
+    return d;
+}
+
+Definizione elenco(const QString& titolo, const QStringList& righe)
+{
+    Definizione d;
+    d.nome = QStringLiteral("Riepilogo dati");
+    d.orizzontale = true;
+    d.margini = { 10, 10, 10, 10 };
+
+    Banda intestazione;
+    intestazione.nome = QStringLiteral("ReportTitle");
+    intestazione.altezza = 8;
+    Testo txtTitolo;
+    txtTitolo.nome = QStringLiteral("txtTitolo");
+    txtTitolo.area = QRectF(2, 1, 273, 5);
+    txtTitolo.carattere = { QStringLiteral("Verdana"), 9, true, Qt::white };
+    txtTitolo.riempimento = kSlateGray;
+    txtTitolo.allineamento = Allineamento::Centro;
+    txtTitolo.righe = { titolo };
+    intestazione.testi.push_back(txtTitolo);
+    d.titolo = intestazione;
+
+    // Each line is 12.822 report units; the band adds 10 units below the last one.
+    const double riga = daUnita(12.822);
+    Banda dati;
+    dati.nome = QStringLiteral("MasterData");
+    dati.divisibile = true;
+    Testo txtRiepilogo;
+    txtRiepilogo.nome = QStringLiteral("txtRiepilogo");
+    txtRiepilogo.area = QRectF(3, 0, 273, righe.size() * riga);
+    txtRiepilogo.carattere = { QStringLiteral("Courier New"), 8, false, Qt::black };
+    txtRiepilogo.righe = righe;
+    txtRiepilogo.interlinea = riga;
+    dati.testi.push_back(txtRiepilogo);
+    dati.altezza = txtRiepilogo.area.height() + daUnita(10);
+    d.dati = dati;
+
+    Banda piede;
+    piede.nome = QStringLiteral("Footer");
+    piede.altezza = 8;
+    Testo txtPagina;
+    txtPagina.nome = QStringLiteral("txtPagina");
+    txtPagina.area = QRectF(3, 2, 272, 5);
+    txtPagina.carattere = { QStringLiteral("Verdana"), 8, true, Qt::white };
+    txtPagina.riempimento = kSlateGray;
+    txtPagina.allineamento = Allineamento::Centro;
+    txtPagina.righe = { QStringLiteral("Stampa eseguita in data [DATE]") };
+    txtPagina.espressioni = true;
+    piede.testi.push_back(txtPagina);
+    d.piede = piede;
+    return d;
+}
+
+QStringList chiusuraRiepilogo(const QString& intervallo, const QString& totale)
+{
+    return { QStringLiteral("- - - - - - - - - - - - - - - -"),
+        QStringLiteral("INTERVALLO SELEZIONATO:    ") + ::Testo::taglia(intervallo),
+        QStringLiteral("TOTALE IMPORTI:            € ") + ::Testo::taglia(totale) };
+}
+
+} // namespace Report

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "archive/cambiale.h"
+#include "reports/report.h"
+
+// The program's fixed report definitions, built in code.
+namespace Report {
+
+/** The note on the official form ("Cambiale"): seventeen Arial 10 pt texts on an A4 page,
+ *  filled from the note as the register shows it, shifted by the margins (mm, negative
+ *  allowed) and on a landscape sheet when `orizzontale`. */
+Definizione cambiale(const TCambiale& schermo, double superiore, double sinistro, bool orizzontale);
+
+/** The list report ("Riepilogo dati"): landscape A4, `titolo` on the first page, the lines in
+ *  Courier New 8 pt, 3.392 mm apart, across as many pages as they need, then the footer
+ *  "Stampa eseguita in data [DATE]". */
+Definizione elenco(const QString& titolo, const QStringList& righe);
+
+/** The three closing lines of the payment statement, after its list lines. */
+QStringList chiusuraRiepilogo(const QString& intervallo, const QString& totale);
+
+} // namespace Report

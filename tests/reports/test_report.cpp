@@ -1,0 +1,334 @@
+#include "reports/definizioni.h"
+
+#include <QFontInfo>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+// The report engine: pages prepared from the note and list definitions, and their rendering.
+class TestReport : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cambialePosizioni_data();
+    void cambialePosizioni();
+    void cambialeTestiUniti();
+    void elencoSuPiuPagine_data();
+    void elencoSuPiuPagine();
+    void chiusuraDelRiepilogo();
+    void caratteriGemelli();
+    void pdfDellaCambiale();
+    void pdfDellElenco();
+
+private:
+    static TCambiale cambialeCompleta()
+    {
+        TCambiale c;
+        c.Luogo = QStringLiteral("Forlì");
+        c.DataEmi = QStringLiteral("10/03/2025");
+        c.Importo = QStringLiteral("1500");
+        c.Cents = QStringLiteral("50");
+        c.DataSca = QStringLiteral("10/06/2025");
+        c.Pago = QStringLiteral("herà");
+        c.Creditore = QStringLiteral("Tirvanto Recupero Crediti");
+        c.ImpLettere = QStringLiteral("MILLECINQUECENTO");
+        c.CentLettere = QStringLiteral("50");
+        c.Dom01 = QStringLiteral("Banca Romagna");
+        c.Dom02 = QStringLiteral("Filiale Centro");
+        c.Dom03 = QStringLiteral("Corso Repubblica");
+        c.Dom04 = QStringLiteral("47121 Forlì");
+        c.Dom05 = QStringLiteral("(FC)");
+        c.Debitore = QStringLiteral("Rossi Mario");
+        c.CodFisc = QStringLiteral("RSSMRA85T10A562S");
+        c.Indirizzo = QStringLiteral("Via Garibaldi 45");
+        c.Cap = QStringLiteral("47121");
+        c.Loc = QStringLiteral("Cesena");
+        c.Prov = QStringLiteral("FC");
+        return c;
+    }
+    static QStringList righe(int quante)
+    {
+        QStringList r;
+        for (int i = 1; i <= quante; ++i)
+            r << QStringLiteral("%1  riga [con parentesi]   Rossi Mario      1500,00").arg(i, 4);
+        return r;
+    }
+    // Words with their boxes in points, from pdftotext -bbox, page by page.
+    struct Parola
+    {
+        int pagina;
+        QRectF box;
+        QString testo;
+    };
+    static QList<Parola> parole(const QString& pdf)
+    {
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), { QStringLiteral("-bbox"), pdf, QStringLiteral("-") });
+        if (!p.waitForFinished(30000) || p.exitCode() != 0)
+            return {};
+        QList<Parola> elenco;
+        int pagina = 0;
+        const QRegularExpression parola(QString::fromLatin1(
+            R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+        for (const QString& riga : QString::fromUtf8(p.readAllStandardOutput()).split(u'\n')) {
+            if (riga.contains(QLatin1String("<page ")))
+                ++pagina;
+            const auto m = parola.match(riga);
+            if (m.hasMatch())
+                elenco.append({ pagina,
+                    QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                        QPointF(m.captured(3).toDouble(), m.captured(4).toDouble())),
+                    m.captured(5) });
+        }
+        return elenco;
+    }
+    static bool strumentiPdf()
+    {
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), { QStringLiteral("-v") });
+        return p.waitForFinished(30000);
+    }
+};
+
+void TestReport::initTestCase()
+{
+    Report::registraCaratteri();
+}
+
+void TestReport::cambialePosizioni_data()
+{
+    QTest::addColumn<bool>("orizzontale");
+    QTest::addColumn<double>("superiore");
+    QTest::addColumn<double>("sinistro");
+    for (const bool orizzontale : { false, true }) {
+        for (const auto& [s, l] :
+            { std::pair { 0.0, 0.0 }, { -3.0, 0.0 }, { 0.0, 5.0 }, { -3.0, 5.0 } }) {
+            QTest::addRow("%s, %g, %g", orizzontale ? "orizzontale" : "verticale", s, l)
+                << orizzontale << s << l;
+        }
+    }
+}
+
+void TestReport::cambialePosizioni()
+{
+    QFETCH(bool, orizzontale);
+    QFETCH(double, superiore);
+    QFETCH(double, sinistro);
+    const Report::Pagine pagine = Report::prepara(
+        Report::cambiale(cambialeCompleta(), superiore, sinistro, orizzontale), QDate(2025, 3, 10));
+    QCOMPARE(pagine.size(), 1u);
+    QCOMPARE(pagine[0].foglio, orizzontale ? QSizeF(297, 210) : QSizeF(210, 297));
+    struct Atteso
+    {
+        const char* nome;
+        double x, y, w;
+        const char* testo;
+    };
+    // clang-format off
+    const Atteso attesi[] = {
+        {"txtLuogo", 72, 7.2, 64, "Forlì 10/03/2025"}, {"txtImporto", 172, 10.2, 38, "1500,50"},
+        {"txtDataSca", 88, 20.2, 54, "10/06/2025"},   {"txtPago", 147, 20.2, 30, "herà"},
+        {"txtCreditore", 78, 34, 132, "Tirvanto Recupero Crediti"},
+        {"txtImpLettere", 95, 45, 115, "MILLECINQUECENTO/50"},
+        {"txtDom01", 6, 57, 65, "Banca Romagna"},     {"txtDom02", 6, 64, 65, "Filiale Centro"},
+        {"txtDom03", 6, 71, 65, "Corso Repubblica"},  {"txtDom04", 6, 78, 35, "47121 Forlì"},
+        {"txtDom05", 43, 78, 28, "(FC)"},             {"txtDebitore", 80, 57, 80, "Rossi Mario"},
+        {"txtCodFisc", 80, 64, 80, "RSSMRA85T10A562S"}, {"txtIndirizzo", 80, 71, 80, "Via Garibaldi 45"},
+        {"txtCap", 80, 78, 15, "47121"},              {"txtLoc", 96, 78, 46, "Cesena"},
+        {"txtProv", 143, 78, 17, "FC"},
+    };
+    // clang-format on
+    const auto& elementi = pagine[0].elementi;
+    QCOMPARE(elementi.size(), std::size(attesi));
+    for (std::size_t i = 0; i < std::size(attesi); ++i) {
+        const Report::Elemento& e = elementi[i];
+        QCOMPARE(e.oggetto, QLatin1String(attesi[i].nome));
+        QCOMPARE(e.testo, QString::fromUtf8(attesi[i].testo));
+        QCOMPARE(e.area, QRectF(attesi[i].x + sinistro, attesi[i].y + superiore, attesi[i].w, 4.4));
+        QCOMPARE(e.carattere.famiglia, QStringLiteral("Arial"));
+        QCOMPARE(e.carattere.punti, 10.0);
+        QVERIFY(!e.carattere.grassetto);
+    }
+}
+
+void TestReport::cambialeTestiUniti()
+{
+    TCambiale c;
+    c.Luogo = QStringLiteral("  Forlì ");
+    c.Importo = QStringLiteral("1500");
+    c.ImpLettere = QStringLiteral("MILLECINQUECENTO");
+    const Report::Pagine pagine = Report::prepara(Report::cambiale(c, 0, 0, false), {});
+    QCOMPARE(pagine[0].elementi[0].testo, QStringLiteral("Forlì ")); // empty date, blank stays
+    QCOMPARE(pagine[0].elementi[1].testo, QStringLiteral("1500,"));  // empty cents, comma stays
+    QCOMPARE(pagine[0].elementi[5].testo, QStringLiteral("MILLECINQUECENTO/"));
+}
+
+void TestReport::elencoSuPiuPagine_data()
+{
+    QTest::addColumn<int>("quante");
+    QTest::addColumn<int>("pagineAttese");
+    QTest::newRow("vuoto") << 0 << 1;
+    QTest::newRow("una riga") << 1 << 1;
+    QTest::newRow("50 righe") << 50 << 1;
+    QTest::newRow("120 righe") << 120 << 3;
+}
+
+void TestReport::elencoSuPiuPagine()
+{
+    QFETCH(int, quante);
+    QFETCH(int, pagineAttese);
+    const QStringList attese = righe(quante);
+    const Report::Pagine pagine =
+        Report::prepara(Report::elenco(QStringLiteral("Riepilogo cambiali in scadenza"), attese),
+            QDate(2025, 3, 10));
+    QCOMPARE(int(pagine.size()), pagineAttese);
+
+    QStringList lette;
+    int titoli = 0, piedi = 0;
+    double ultimaRiga = 0;
+    for (std::size_t n = 0; n < pagine.size(); ++n) {
+        QCOMPARE(pagine[n].foglio, QSizeF(297, 210));
+        double precedente = -1;
+        for (const Report::Elemento& e : pagine[n].elementi) {
+            if (e.tipo != Report::Elemento::Tipo::Testo)
+                continue;
+            QVERIFY(e.area.top() >= 10 - 1e-9);
+            QVERIFY(e.area.bottom() <= 200 + 1e-9); // inside the bottom margin
+            if (e.oggetto == QLatin1String("txtTitolo")) {
+                ++titoli;
+                QCOMPARE(n, 0u);
+                QCOMPARE(e.area, QRectF(12, 11, 273, 5));
+                QCOMPARE(e.testo, QStringLiteral("Riepilogo cambiali in scadenza"));
+            } else if (e.oggetto == QLatin1String("txtRiepilogo")) {
+                lette << e.testo;
+                QCOMPARE(e.carattere.famiglia, QStringLiteral("Courier New"));
+                QCOMPARE(e.area.left(), 13.0);
+                if (precedente >= 0)
+                    QVERIFY(qAbs(e.area.top() - precedente - 12.822 * 25.4 / 96) < 1e-9);
+                precedente = e.area.top();
+                ultimaRiga = e.area.bottom();
+            } else if (e.oggetto == QLatin1String("txtPagina")) {
+                ++piedi;
+                QCOMPARE(n, pagine.size() - 1);
+                QCOMPARE(e.testo, QStringLiteral("Stampa eseguita in data 10/03/2025"));
+                QVERIFY(e.area.top() >= ultimaRiga);
+            }
+        }
+    }
+    QCOMPARE(lette, attese); // every line once, in order, brackets as typed
+    QCOMPARE(titoli, 1);
+    QCOMPARE(piedi, 1);
+    if (quante == 0) { // an empty body is its 10 report units of padding
+        const auto& el = pagine[0].elementi;
+        const auto piede = std::find_if(el.begin(), el.end(),
+            [](const Report::Elemento& e) { return e.oggetto == QLatin1String("txtPagina"); });
+        QVERIFY(qAbs(piede->area.top() - (10 + 8 + 10 * 25.4 / 96 + 2)) < 1e-9);
+    }
+}
+
+void TestReport::chiusuraDelRiepilogo()
+{
+    const QStringList chiusura = Report::chiusuraRiepilogo(
+        QStringLiteral(" 01/01/2025 - 31/12/2025 "), QStringLiteral("1500,00"));
+    QCOMPARE(chiusura,
+        (QStringList { "- - - - - - - - - - - - - - - -",
+            "INTERVALLO SELEZIONATO:    01/01/2025 - 31/12/2025",
+            QStringLiteral("TOTALE IMPORTI:            € 1500,00") }));
+    QCOMPARE(chiusura[0].size(), 31);
+}
+
+void TestReport::caratteriGemelli()
+{
+    QCOMPARE(QFontInfo(QFont(QStringLiteral("Arial"))).family(), QStringLiteral("Liberation Sans"));
+    QCOMPARE(QFontInfo(QFont(QStringLiteral("Courier New"))).family(),
+        QStringLiteral("Liberation Mono"));
+    QCOMPARE(QFontInfo(QFont(QStringLiteral("Verdana"))).family(), QStringLiteral("DejaVu Sans"));
+}
+
+void TestReport::pdfDellaCambiale()
+{
+    if (!strumentiPdf())
+        QSKIP("poppler-utils is not installed");
+    QTemporaryDir cartella;
+    TCambiale c = cambialeCompleta();
+    c.Creditore = QString(140, QLatin1Char('W'));
+    const QString pdf = cartella.filePath(QStringLiteral("cambiale.pdf"));
+    Report::scriviPdf(Report::prepara(Report::cambiale(c, -3, 5, false), {}), pdf);
+
+    const double pt = 72 / 25.4;
+    const auto tutte = parole(pdf);
+    const auto trova = [&](const QString& testo) {
+        for (const Parola& p : tutte) {
+            if (p.testo == testo)
+                return p.box;
+        }
+        return QRectF();
+    };
+    // A word's box starts at the object's left; its top is the object's top within half a point.
+    const std::tuple<const char*, double, double> attese[] = { { "Rossi", 80, 57 },
+        { "RSSMRA85T10A562S", 80, 64 }, { "1500,50", 172, 10.2 }, { "Forlì", 72, 7.2 },
+        { "(FC)", 43, 78 } };
+    for (const auto& [testo, x, y] : attese) {
+        const QRectF box = trova(QString::fromUtf8(testo));
+        QVERIFY2(!box.isNull(), testo);
+        QVERIFY2(qAbs(box.left() - (x + 5) * pt) < 0.5, testo);
+        QVERIFY2(qAbs(box.top() - (y - 3) * pt) < 0.5,
+            qPrintable(QString::number(box.top() - (y - 3) * pt)));
+    }
+
+    // The long creditor is cut at 132 mm on one line: ink up to the edge, none beyond. On a
+    // landscape sheet the object's edge is not the paper's.
+    Report::scriviPdf(Report::prepara(Report::cambiale(c, 0, 0, true), {}), pdf);
+    QProcess png;
+    png.start(QStringLiteral("pdftoppm"),
+        { QStringLiteral("-r"), QStringLiteral("150"), QStringLiteral("-png"),
+            QStringLiteral("-singlefile"), pdf, cartella.filePath(QStringLiteral("pagina")) });
+    QVERIFY(png.waitForFinished(30000));
+    const QImage pagina(cartella.filePath(QStringLiteral("pagina.png")));
+    QVERIFY(!pagina.isNull());
+    const double px = 150 / 25.4;
+    const auto inchiostro = [&](double da, double a, double y0, double y1) {
+        for (int x = int(da * px); x < std::min(int(a * px), pagina.width()); ++x)
+            for (int y = int(y0 * px); y < int(y1 * px); ++y)
+                if (qGray(pagina.pixel(x, y)) < 128)
+                    return true;
+        return false;
+    };
+    const double bordo = 78 + 132;
+    QVERIFY(qAbs(pagina.width() - 297 * px) < 2); // landscape
+    QVERIFY(inchiostro(bordo - 3, bordo - 0.2, 34, 34 + 4.4));
+    QVERIFY(!inchiostro(bordo + 0.3, 297, 34 - 1, 34 + 4.4));
+    QVERIFY(!inchiostro(78, bordo, 34 + 4.6, 34 + 10)); // nothing wrapped below
+}
+
+void TestReport::pdfDellElenco()
+{
+    if (!strumentiPdf())
+        QSKIP("poppler-utils is not installed");
+    QTemporaryDir cartella;
+    const QString pdf = cartella.filePath(QStringLiteral("elenco.pdf"));
+    Report::scriviPdf(
+        Report::prepara(Report::elenco(QStringLiteral("Riepilogo dati anagrafici"), righe(120)),
+            QDate(2025, 3, 10)),
+        pdf);
+    const auto tutte = parole(pdf);
+    QStringList numeri;
+    int pagineViste = 0;
+    for (const Parola& p : tutte) {
+        pagineViste = std::max(pagineViste, p.pagina);
+        if (p.box.left() < 25 * 72 / 25.4 && p.testo.toInt() > 0)
+            numeri << p.testo;
+    }
+    QCOMPARE(pagineViste, 3);
+    QCOMPARE(numeri.size(), 120);
+    QCOMPARE(numeri.first(), QStringLiteral("1"));
+    QCOMPARE(numeri.last(), QStringLiteral("120"));
+    QVERIFY(std::any_of(tutte.begin(), tutte.end(),
+        [](const Parola& p) { return p.pagina == 3 && p.testo == QLatin1String("10/03/2025"); }));
+}
+
+QTEST_MAIN(TestReport)
+#include "test_report.moc"
