@@ -31,8 +31,8 @@ int main(int argc, char* argv[])
     for (int v = 0; v < volte; ++v) {
         QElapsedTimer orologio;
         orologio.start();
-        const Report::Pagine preparate
-            = Report::prepara(Report::elenco(QStringLiteral("Riepilogo"), righe), QDate(2025, 3, 10));
+        const Report::Pagine preparate =
+            Report::prepara(Report::elenco(QStringLiteral("Riepilogo"), righe), QDate(2025, 3, 10));
         preparazione.push_back(orologio.nsecsElapsed() / 1e6);
         orologio.restart();
         Report::scriviPdf(preparate, cartella.filePath(QStringLiteral("elenco.pdf")));

@@ -23,7 +23,8 @@ enum class Filtro
     Cifre,
     CifreVirgola,
     Data,
-    Parole
+    Parole,
+    UnCarattere
 };
 
 bool eCifra(QChar c)
@@ -104,6 +105,8 @@ protected:
             if (!soloModificatore(codice) && azioneTasto)
                 azioneTasto();
             return true;
+        case Filtro::UnCarattere:
+            return unCarattere(*tasto);
         }
         return false;
     }
@@ -113,6 +116,32 @@ private:
     {
         return codice == Qt::Key_Shift || codice == Qt::Key_Control || codice == Qt::Key_Alt
             || codice == Qt::Key_Meta || codice == Qt::Key_AltGr || codice == Qt::Key_CapsLock;
+    }
+
+    bool unCarattere(const QKeyEvent& tasto)
+    {
+        auto* casella = static_cast<QLineEdit*>(m_box);
+        switch (tasto.key()) {
+        case Qt::Key_Backspace:
+        case Qt::Key_Delete:
+            casella->clear();
+            return true;
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+            return false;
+        default:
+            break;
+        }
+        if (soloModificatore(tasto.key()))
+            return false;
+        const QString testo = tasto.text();
+        if (!testo.isEmpty() && testo[0].isPrint()) {
+            casella->selectAll();
+            casella->insert(testo);
+        }
+        if (prossimo)
+            prossimo->setFocus(Qt::TabFocusReason); // selects its text: typing replaces it
+        return true;
     }
 
     bool scartaSeNonCifra(const QKeyEvent& tasto) const
@@ -341,6 +370,13 @@ void cifreEVirgola(QLineEdit* box)
 {
     FiltroCasella::di(box)->filtro = Filtro::CifreVirgola;
     soloCaratteri(box, [](QChar c) { return eCifra(c) || c == u','; });
+}
+
+void casellaUnCarattere(QLineEdit* box, QWidget* prossimo)
+{
+    auto* filtro = FiltroCasella::di(box);
+    filtro->filtro = Filtro::UnCarattere;
+    filtro->prossimo = prossimo;
 }
 
 void casellaData(QLineEdit* box, std::function<void()> apriCalendario)

@@ -46,6 +46,12 @@ void casellaData(QLineEdit* box, std::function<void()> apriCalendario);
 /** A box that is written by the program: any key but Enter runs `spiega`. */
 void casellaParole(QLineEdit* box, std::function<void()> spiega);
 
+/** A box of one character (a digit of the postcode, a letter of the province): a typed
+ *  character fills it and the focus moves to `prossimo`, so a code is typed straight across
+ *  the boxes; Backspace and Delete empty it, Left and Right work as usual. Modifier keys alone
+ *  do not move on, so a capital letter can be typed. Enter moves on as invioPassaA. */
+void casellaUnCarattere(QLineEdit* box, QWidget* prossimo);
+
 /** After every change made by typing the text is trimmed. */
 void trasformaTaglia(QLineEdit* box);
 

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSvgRenderer>
+#include <QToolButton>
 
 namespace Grafica {
 
@@ -85,5 +86,25 @@ void pulsanteConIcona(
         " color: #1F4E79; font: bold 9pt 'Verdana'; text-align: left; padding-left: 8px; }"
         "QPushButton:hover { background: #EAF2FA; border-color: #5D85A6; }"
         "QPushButton:pressed { background: #CDDFEE; }"));
+}
+} // namespace Grafica
+
+namespace Grafica {
+void pulsanteBarra(
+    QToolButton* pulsante, const QString& risorsa, const QString& testo, const QString& descrizione)
+{
+    pulsante->setIcon(QIcon(immagineSvg(risorsa, QSize(28, 28), pulsante->devicePixelRatioF())));
+    pulsante->setIconSize(QSize(28, 28));
+    pulsante->setText(testo);
+    pulsante->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    pulsante->setFocusPolicy(Qt::NoFocus);
+    pulsante->setCursor(Qt::PointingHandCursor);
+    pulsante->setAccessibleName(testo);
+    pulsante->setAccessibleDescription(descrizione);
+    pulsante->setStyleSheet(QStringLiteral(
+        "QToolButton { background: white; border: none; border-radius: 6px; color: #1F4E79;"
+        " font: bold 8pt 'Verdana'; }"
+        "QToolButton:hover { background: #EAF2FA; }"
+        "QToolButton:pressed { background: #CDDFEE; }"));
 }
 } // namespace Grafica

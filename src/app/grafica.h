@@ -45,3 +45,11 @@ namespace Grafica {
 void pulsanteConIcona(QPushButton* pulsante, const QString& risorsa, const QString& testo,
     const QString& descrizione);
 } // namespace Grafica
+
+class QToolButton;
+
+namespace Grafica {
+/** A button of a screen's button bar: its picture above the words it reads. */
+void pulsanteBarra(QToolButton* pulsante, const QString& risorsa, const QString& testo,
+    const QString& descrizione);
+} // namespace Grafica

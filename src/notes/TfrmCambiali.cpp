@@ -3,6 +3,7 @@
 #include "app/comportamenti.h"
 #include "app/grafica.h"
 #include "app/ini.h"
+#include "app/registro.h"
 #include "app/servizi.h"
 #include "archive/archivi.h"
 #include "archive/messaggi.h"
@@ -320,86 +321,35 @@ TCambiale TfrmCambiali::recordDaSchermo() const
     return c;
 }
 
-qint64 TfrmCambiali::posizioneCorrente() const
-{
-    return lblPosizione->text().toLongLong();
-}
-
-void TfrmCambiali::mostraPosizione(qint64 posizione, ArchivioCambiali& archivio)
-{
-    mostraCambiale(archivio.leggi(posizione));
-    lblPosizione->setText(QString::number(posizione));
-}
-
 void TfrmCambiali::cmdNuovoClick()
 {
     nuovaScheda();
 }
 
+void TfrmCambiali::naviga(Navigazione::Verso verso)
+{
+    Registro::naviga<ArchivioCambiali>(
+        this, lblPosizione, verso, [this](const TCambiale& c) { mostraCambiale(c); });
+}
+
 void TfrmCambiali::cmdPrimoClick()
 {
-    try {
-        ArchivioCambiali archivio(servizi().cartellaProgramma());
-        if (archivio.conta() == 0) {
-            servizi().informazione(this, kMsgArchivioVuoto);
-            return;
-        }
-        mostraPosizione(1, archivio);
-    } catch (const ErroreArchivio&) {
-        servizi().errore(this, kMsgArchivioNonAccessibile);
-    }
+    naviga(Navigazione::Verso::Primo);
 }
 
 void TfrmCambiali::cmdUltimoClick()
 {
-    try {
-        ArchivioCambiali archivio(servizi().cartellaProgramma());
-        const qint64 conta = archivio.conta();
-        if (conta == 0) {
-            servizi().informazione(this, kMsgArchivioVuoto);
-            return;
-        }
-        mostraPosizione(conta, archivio);
-    } catch (const ErroreArchivio&) {
-        servizi().errore(this, kMsgArchivioNonAccessibile);
-    }
+    naviga(Navigazione::Verso::Ultimo);
 }
 
 void TfrmCambiali::cmdAvantiClick()
 {
-    try {
-        ArchivioCambiali archivio(servizi().cartellaProgramma());
-        if (lblPosizione->text().isEmpty())
-            lblPosizione->setText(QStringLiteral("0"));
-        const qint64 p = posizioneCorrente();
-        const qint64 conta = archivio.conta();
-        if (conta == 0) {
-            lblPosizione->clear();
-            servizi().informazione(this, kMsgArchivioVuoto);
-        } else if (p < conta) {
-            mostraPosizione(p + 1, archivio);
-        }
-    } catch (const ErroreArchivio&) {
-        servizi().errore(this, kMsgArchivioNonAccessibile);
-    }
+    naviga(Navigazione::Verso::Avanti);
 }
 
 void TfrmCambiali::cmdIndietroClick()
 {
-    try {
-        ArchivioCambiali archivio(servizi().cartellaProgramma());
-        if (lblPosizione->text() == QLatin1String("1"))
-            return;
-        if (archivio.conta() == 0) {
-            servizi().informazione(this, kMsgArchivioVuoto);
-            return;
-        }
-        // A note shown from a larger archive than the file now holds goes to the last one.
-        const qint64 p = lblPosizione->text().isEmpty() ? 2 : posizioneCorrente();
-        mostraPosizione(std::clamp<qint64>(p - 1, 1, archivio.conta()), archivio);
-    } catch (const ErroreArchivio&) {
-        servizi().errore(this, kMsgArchivioNonAccessibile);
-    }
+    naviga(Navigazione::Verso::Indietro);
 }
 
 void TfrmCambiali::cmdDuplicaClick()
@@ -465,20 +415,7 @@ void TfrmCambiali::cmdSalvaClick()
     if (!datiObbligatoriPresenti())
         return;
     lblSomma->setText(Importi::somma(txtImporto->text(), txtCents->text()));
-    try {
-        ArchivioCambiali archivio(servizi().cartellaProgramma());
-        if (!lblPosizione->text().isEmpty()) {
-            const qint64 p = posizioneCorrente();
-            archivio.sovrascrivi(p, recordDaSchermo());
-            lblPosizione->setText(QString::number(p));
-            servizi().informazione(this, kMsgModificheSalvate);
-        } else {
-            lblPosizione->setText(QString::number(archivio.accoda(recordDaSchermo())));
-            servizi().informazione(this, kMsgSchedaInserita);
-        }
-    } catch (const ErroreArchivio&) {
-        servizi().errore(this, kMsgArchivioNonAccessibile);
-    }
+    Registro::salva<ArchivioCambiali>(this, lblPosizione, recordDaSchermo());
 }
 
 void TfrmCambiali::cmdEsciClick()

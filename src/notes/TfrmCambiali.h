@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/navigazione.h"
 #include "app/schermopieno.h"
 #include "archive/cambiale.h"
 #include "ui_TfrmCambiali.h"
@@ -51,9 +52,7 @@ private:
     bool datiObbligatoriPresenti();
     void completaCasellaInModifica();
     void apriCalendario(const QString& destinazione);
-    /** Reads note `posizione`, shows it and sets lblPosizione. */
-    void mostraPosizione(qint64 posizione, class ArchivioCambiali& archivio);
-    qint64 posizioneCorrente() const;
+    void naviga(Navigazione::Verso verso);
     void leggiPredefiniti();
     void scriviPredefiniti();
 };

@@ -1,19 +1,10 @@
 #pragma once
 
+#include "archive/messaggi.h"
+
 #include <QString>
 
 // Messages of the note register.
-inline const QString kMsgArchivioVuoto = QStringLiteral("L'archivio non contiene nessuna scheda.");
-inline const QString kMsgDuplicaSoloSalvata =
-    QStringLiteral("Attenzione: la duplicazione di una scheda può avvenire soltanto dopo che "
-                   "questa è stata inserita in archivio.");
-inline const QString kMsgDuplicata =
-    QStringLiteral("E' ora possibile apportare le proprie modifiche alla scheda corrente.\n\n"
-                   "Al termine premere Salva per inserire la scheda in archivio.");
-inline const QString kMsgModificheSalvate =
-    QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
-inline const QString kMsgSchedaInserita =
-    QStringLiteral("La scheda corrente è stata inserita in archivio.");
 inline const QString kMsgImportoInCifre =
     QStringLiteral("Digitare l'importo in cifre nell'apposita casella.\n\n"
                    "L'importo in lettere apparirà in automatico.");

@@ -2,6 +2,8 @@
 
 #include "archive/testo.h"
 
+#include <tuple>
+
 namespace Report {
 
 namespace {
@@ -52,6 +54,72 @@ Definizione cambiale(const TCambiale& c, double superiore, double sinistro, bool
         testo.righe = { o.testo };
         d.pagina.testi.push_back(testo);
     }
+    return d;
+}
+
+Definizione schedaAnagrafica(const TAnagrafica& a, const QDateTime& adesso)
+{
+    const auto t = [](const QString& s) { return ::Testo::taglia(s); };
+    const std::tuple<const char*, const char*, QString> righe[] = {
+        { "Cognome e nome:", "txtNome", t(a.Nome) },
+        { "Codice fiscale:", "txtCodFisc", t(a.CodFisc) },
+        { "Sesso:", "txtSesso", t(a.Sesso) },
+        { "Data di nascita:", "txtDataNasc", t(a.DataNasc) },
+        { "Luogo di nascita:", "txtLuogoNasc", t(a.LuogoNasc) },
+        { "Partita IVA:", "txtPartitaIva", t(a.PartitaIva) },
+        { "Via e numero civico:", "txtIndirizzo", t(a.Indirizzo) + u' ' + t(a.Num) },
+        { "CAP:", "txtCap", t(a.Cap01) + t(a.Cap02) + t(a.Cap03) + t(a.Cap04) + t(a.Cap05) },
+        { "Località:", "txtLocalita", t(a.Localita) + u' ' + t(a.Prov01) + t(a.Prov02) },
+        { "Stato civile:", "txtCivile", t(a.Civile) },
+        { "Tel.", "txtTel", t(a.Tel) },
+        { "E-mail:", "txtEmail", t(a.Email) },
+        { "IBAN:", "txtIban", t(a.Iban) },
+        { "PEC:", "txtPec", t(a.Pec) },
+        { "Carta di credito n.", "txtCarta", t(a.Carta) },
+        { "Scadenza carta di credito:", "txtScadeCarta", t(a.ScadeCarta) },
+        { "Tel. cellulare:", "txtCel", t(a.Cel) },
+        { "Cittadinanza:", "txtCittadinanza", t(a.Cittadinanza) },
+        { "Occupazione:", "txtOccupazione", t(a.Occupazione) },
+        { "Documento (tipo e numero):", "txtTipoDoc", t(a.TipoDoc) },
+        { "Ente di rilascio:", "txtEnteRil", t(a.EnteRil) },
+        { "Data di rilascio:", "txtDataRil", t(a.DataRil) },
+        { "Data di scadenza:", "txtDataSca", t(a.DataSca) },
+        { "Piano cambiali concordato:", "txtProdotti", t(a.Prodotti) },
+        { "Questioni in sospeso:", "txtQuestioni", t(a.Questioni) },
+        { "Note:", "txtNote", t(a.Note) },
+    };
+    Definizione d;
+    d.nome = QStringLiteral("Scheda Anagrafica");
+    d.margini = { 10, 10, 10, 10 };
+    Banda& p = d.pagina;
+    const auto testo = [&p](const QString& nome, QRectF area, double punti,
+                           const QString& contenuto,
+                           Allineamento allineamento = Allineamento::Sinistra) {
+        Testo oggetto;
+        oggetto.nome = nome;
+        oggetto.area = area;
+        oggetto.carattere = { QStringLiteral("Arial"), punti, false, Qt::black };
+        oggetto.allineamento = allineamento;
+        oggetto.righe = { contenuto };
+        p.testi.push_back(oggetto);
+    };
+    p.rettangoli.push_back({ QRectF(1, 1, 188, 5.8), Qt::black, 0.2, QColor(0xB0, 0xC4, 0xDE) });
+    testo(QStringLiteral("titArcataSup"), QRectF(2, 2, 185.8, 4.2), 9,
+        QStringLiteral("SCHEDA ANAGRAFICA"), Allineamento::Centro);
+    for (int k = 1; k <= 26; ++k) {
+        const auto& [etichetta, oggetto, valore] = righe[k - 1];
+        p.rettangoli.push_back({ QRectF(1, 2 + 5 * k, 188, 4.6), Qt::black, 0.2, QColor() });
+        testo(QStringLiteral("lbl%1").arg(k, 2, 10, QLatin1Char('0')),
+            QRectF(2, 2.5 + 5 * k, 37.8, 3.5), 7, QString::fromUtf8(etichetta));
+        testo(QLatin1String(oggetto), QRectF(44, 2.5 + 5 * k, 144, 3.5), 7, valore);
+    }
+    p.linee.push_back({ QPointF(42, 7), QPointF(42, 7 + 129.6), Qt::black, 0.2 });
+    p.rettangoli.push_back({ QRectF(1, 138, 188, 5.8), Qt::black, 0.2, QColor(0xFF, 0xD7, 0x00) });
+    testo(QStringLiteral("txtCalce"), QRectF(2, 139, 185.8, 4.2), 8,
+        QStringLiteral("Stampa eseguita in data ")
+            + adesso.date().toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" alle ore ")
+            + adesso.time().toString(QStringLiteral("HH:mm:ss")),
+        Allineamento::Centro);
     return d;
 }
 

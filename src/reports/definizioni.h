@@ -1,7 +1,10 @@
 #pragma once
 
+#include "archive/anagrafica.h"
 #include "archive/cambiale.h"
 #include "reports/report.h"
+
+#include <QDateTime>
 
 // The program's fixed report definitions, built in code.
 namespace Report {
@@ -10,6 +13,10 @@ namespace Report {
  *  filled from the note as the register shows it, shifted by the margins (mm, negative
  *  allowed) and on a landscape sheet when `orizzontale`. */
 Definizione cambiale(const TCambiale& schermo, double superiore, double sinistro, bool orizzontale);
+
+/** The debtor's card ("Scheda Anagrafica"): A4 portrait, 10 mm margins, a titled table of 26
+ *  ruled rows (label and value, Arial 7 pt) and a gold footer with the moment of printing. */
+Definizione schedaAnagrafica(const TAnagrafica& schermo, const QDateTime& adesso);
 
 /** The list report ("Riepilogo dati"): landscape A4, `titolo` on the first page, the lines in
  *  Courier New 8 pt, 3.392 mm apart, across as many pages as they need, then the footer

@@ -48,7 +48,10 @@ private:
         QFile file(percorso());
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
-    QString percorso() const { return m_servizi->cartellaProgramma() + QStringLiteral("Impostazioni.ini"); }
+    QString percorso() const
+    {
+        return m_servizi->cartellaProgramma() + QStringLiteral("Impostazioni.ini");
+    }
     const Report::Elemento& elemento(const QString& nome) const
     {
         for (const Report::Elemento& e : m_servizi->stampe.back().front().elementi) {
@@ -94,7 +97,8 @@ void TestStampaCambiale::senzaImpostazioniEPrimaStampa()
     QCOMPARE(m_servizi->stampe.size(), 1u);
     QCOMPARE(m_servizi->stampe[0].size(), 1u);
     QCOMPARE(m_servizi->stampe[0][0].foglio, QSizeF(210, 297));
-    QCOMPARE(elemento(QStringLiteral("txtDebitore")).testo, QStringLiteral("Rossi Mario, non salvato"));
+    QCOMPARE(
+        elemento(QStringLiteral("txtDebitore")).testo, QStringLiteral("Rossi Mario, non salvato"));
     QCOMPARE(elemento(QStringLiteral("txtLuogo")).testo, QStringLiteral(" 10/03/2025"));
     QCOMPARE(elemento(QStringLiteral("txtImporto")).testo, QStringLiteral("0,00"));
     QVERIFY(m_servizi->avvisi.isEmpty());
@@ -121,8 +125,8 @@ void TestStampaCambiale::orientamentoLetto()
         QCOMPARE(d.optVerticale->isChecked(), !orizzontale);
         QTest::mouseClick(d.btnStampa, Qt::LeftButton);
     });
-    QCOMPARE(m_servizi->stampe.back().front().foglio,
-        orizzontale ? QSizeF(297, 210) : QSizeF(210, 297));
+    QCOMPARE(
+        m_servizi->stampe.back().front().foglio, orizzontale ? QSizeF(297, 210) : QSizeF(210, 297));
 }
 
 void TestStampaCambiale::marginiEPosizioni()

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+// How the record arrows of both registers move through an archive, as plain logic: from the
+// position label's text and the archive's count to what the screen must do.
+namespace Navigazione {
+
+enum class Verso
+{
+    Primo,
+    Indietro,
+    Avanti,
+    Ultimo
+};
+
+struct Esito
+{
+    enum class Tipo
+    {
+        Niente,        // nothing changes and nothing is said
+        ArchivioVuoto, // "L'archivio non contiene nessuna scheda."
+        Mostra,        // show the record at `posizione`
+    } tipo = Tipo::Niente;
+    qint64 posizione = 0;
+    bool svuotaPosizione = false; // with ArchivioVuoto: the label is emptied
+};
+
+Esito calcola(Verso verso, const QString& posizione, qint64 conta);
+
+} // namespace Navigazione

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "ui_TfrmStampaAnagrafica.h"
+
+#include <QDialog>
+
+// The debtor registry's print dialog: the debtor on screen printed as a card on A4 paper.
+class TfrmStampaAnagrafica : public QDialog, public Ui::TfrmStampaAnagrafica
+{
+    Q_OBJECT
+public:
+    explicit TfrmStampaAnagrafica(QWidget* parent = nullptr);
+
+protected:
+    void showEvent(QShowEvent* evento) override;
+
+private slots:
+    void btnStampaClick();
+};
