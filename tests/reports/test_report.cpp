@@ -22,6 +22,7 @@ private slots:
     void caratteriGemelli();
     void pdfDellaCambiale();
     void pdfDellElenco();
+    void pdfDellaScheda();
 
 private:
     static TCambiale cambialeCompleta()
@@ -328,6 +329,54 @@ void TestReport::pdfDellElenco()
     QCOMPARE(numeri.last(), QStringLiteral("120"));
     QVERIFY(std::any_of(tutte.begin(), tutte.end(),
         [](const Parola& p) { return p.pagina == 3 && p.testo == QLatin1String("10/03/2025"); }));
+}
+
+void TestReport::pdfDellaScheda()
+{
+    if (!strumentiPdf())
+        QSKIP("poppler-utils is not installed");
+    QTemporaryDir cartella;
+    TAnagrafica a;
+    a.Nome = QStringLiteral("Rossi Mario");
+    a.Note = QString(240, QLatin1Char('N'));
+    const QString pdf = cartella.filePath(QStringLiteral("scheda.pdf"));
+    Report::scriviPdf(
+        Report::prepara(
+            Report::schedaAnagrafica(a, QDateTime(QDate(2025, 3, 10), QTime(9, 30, 15))), {}),
+        pdf);
+
+    const auto tutte = parole(pdf);
+    const auto trova = [&](const QString& testo) {
+        for (const Parola& p : tutte) {
+            if (p.testo == testo)
+                return p.box;
+        }
+        return QRectF();
+    };
+    const double pt = 72 / 25.4;
+    QVERIFY(qAbs(trova(QStringLiteral("Rossi")).left() - 54 * pt) < 0.5);
+    QVERIFY(!trova(QStringLiteral("09:30:15")).isNull());
+    QVERIFY(!trova(QStringLiteral("ANAGRAFICA")).isNull());
+
+    // The note, far wider than its 144 mm, stops at the value's right edge (198 mm).
+    QProcess png;
+    png.start(QStringLiteral("pdftoppm"),
+        { QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-png"),
+            QStringLiteral("-singlefile"), pdf, cartella.filePath(QStringLiteral("scheda")) });
+    QVERIFY(png.waitForFinished(30000));
+    const QImage pagina(cartella.filePath(QStringLiteral("scheda.png")));
+    QVERIFY(!pagina.isNull());
+    const double px = 300 / 25.4;
+    const auto inchiostro = [&](double da, double a, double y0, double y1) {
+        for (int x = int(da * px); x < std::min(int(a * px), pagina.width()); ++x)
+            for (int y = int(y0 * px); y < int(y1 * px); ++y)
+                if (qGray(pagina.pixel(x, y)) < 128)
+                    return true;
+        return false;
+    };
+    const double riga = 10 + 2.5 + 5 * 26;
+    QVERIFY(inchiostro(195, 197.9, riga + 0.5, riga + 3.2));
+    QVERIFY(!inchiostro(198.2, 198.8, riga + 0.5, riga + 3.2));
 }
 
 QTEST_MAIN(TestReport)
