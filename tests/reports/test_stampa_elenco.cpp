@@ -1,0 +1,54 @@
+#include "reports/definizioni.h"
+#include "reports/stampa.h"
+#include "supporto/serviziprova.h"
+
+#include <QFile>
+#include <QTest>
+
+// What a list screen's print button hands to the printer.
+class TestStampaElenco : public QObject
+{
+    Q_OBJECT
+private slots:
+    void righeEChiusura();
+};
+
+void TestStampaElenco::righeEChiusura()
+{
+    ServiziDiProva servizi;
+    servizi.pdfStampa = servizi.cartellaProgramma() + QStringLiteral("elenco.pdf");
+    const QStringList righe = { QStringLiteral("  1  Rossi Mario      1500,00"),
+        QStringLiteral("  2  Bianchi Anna      200,50") };
+    Stampa::elenco(nullptr,
+        QStringLiteral("Riepilogo cambiali   -   C.F. debitore:  RSSMRA85T10A562S"), righe,
+        Report::chiusuraRiepilogo(
+            QStringLiteral("01/01/2025 - 31/12/2025"), QStringLiteral("1700,50")));
+
+    QCOMPARE(servizi.stampe.size(), 1u);
+    QStringList corpo;
+    QString titolo, piede;
+    for (const Report::Elemento& e : servizi.stampe[0].at(0).elementi) {
+        if (e.oggetto == QLatin1String("txtRiepilogo"))
+            corpo << e.testo;
+        else if (e.oggetto == QLatin1String("txtTitolo"))
+            titolo = e.testo;
+        else if (e.oggetto == QLatin1String("txtPagina"))
+            piede = e.testo;
+    }
+    QCOMPARE(titolo, QStringLiteral("Riepilogo cambiali   -   C.F. debitore:  RSSMRA85T10A562S"));
+    QCOMPARE(corpo.size(), 5);
+    QCOMPARE(corpo.mid(0, 2), righe);
+    QCOMPARE(corpo.last(), QStringLiteral("TOTALE IMPORTI:            € 1700,50"));
+    QCOMPARE(piede, QStringLiteral("Stampa eseguita in data 10/03/2025"));
+    QVERIFY(QFile(servizi.pdfStampa).size() > 1000);
+
+    // Cancel in the print dialog: nothing is written.
+    servizi.stampanteAccettata = false;
+    QFile::remove(servizi.pdfStampa);
+    Stampa::elenco(nullptr, QStringLiteral("Riepilogo"), righe);
+    QCOMPARE(servizi.stampe.size(), 2u);
+    QVERIFY(!QFile::exists(servizi.pdfStampa));
+}
+
+QTEST_MAIN(TestStampaElenco)
+#include "test_stampa_elenco.moc"
