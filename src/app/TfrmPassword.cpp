@@ -21,8 +21,7 @@ TfrmPassword::TfrmPassword(QWidget* parent)
     : QWidget(parent)
 {
     setupUi(this);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFixedSize(size());
+    Grafica::finestraFissa(this);
     Grafica::immagine(imgLogo, QStringLiteral(":/img/logo.svg"));
     imgLogo->setAccessibleName(QStringLiteral("Tirvanto 3.0"));
 

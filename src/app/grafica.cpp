@@ -66,6 +66,26 @@ void centraSulloSchermo(QWidget* finestra)
         finestra->move(area.topLeft());
     }
 }
+
+void centraSulPadre(QWidget* dialogo)
+{
+    const QWidget* padre = dialogo->parentWidget();
+    if (!padre) {
+        centraSulloSchermo(dialogo);
+        return;
+    }
+    QRect area = dialogo->frameGeometry();
+    area.moveCenter(padre->window()->geometry().center());
+    dialogo->move(area.topLeft());
+}
+
+void finestraFissa(QWidget* finestra)
+{
+    const Qt::WindowType tipo =
+        finestra->isWindow() && finestra->windowType() == Qt::Dialog ? Qt::Dialog : Qt::Window;
+    finestra->setWindowFlags(tipo | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    finestra->setFixedSize(finestra->size());
+}
 } // namespace Grafica
 
 namespace Grafica {

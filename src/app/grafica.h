@@ -35,6 +35,12 @@ inline const QColor kSteelBlue = QColor(0x46, 0x82, 0xB4);
 namespace Grafica {
 /** Places a fixed-size window in the middle of the screen's available area. */
 void centraSulloSchermo(QWidget* finestra);
+
+/** Places a dialog in the middle of the window that opened it (of the screen without one). */
+void centraSulPadre(QWidget* dialogo);
+
+/** A fixed-size window without title-bar buttons, as the login screens and dialogs are. */
+void finestraFissa(QWidget* finestra);
 } // namespace Grafica
 
 class QPushButton;

@@ -13,8 +13,7 @@ void DialogoControllo::prepara(QLabel* logo, const QString& banner, QLineEdit* c
     QPushButton* controlla, QPushButton* chiudi)
 {
     m_casella = casella;
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFixedSize(size());
+    Grafica::finestraFissa(this);
     Grafica::immagine(logo, banner);
     logo->setAccessibleName(windowTitle().trimmed());
     casella->setAccessibleName(windowTitle().trimmed());

@@ -11,8 +11,7 @@ TfrmStampaAnagrafica::TfrmStampaAnagrafica(QWidget* parent)
     : QDialog(parent)
 {
     setupUi(this);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFixedSize(size());
+    Grafica::finestraFissa(this);
     Grafica::immagine(imgTitolo, QStringLiteral(":/img/stampa_scheda.svg"));
     imgTitolo->setAccessibleName(
         QStringLiteral("Stampa scheda: stampa su carta la scheda corrente con i dati inseriti."));
@@ -26,11 +25,8 @@ TfrmStampaAnagrafica::TfrmStampaAnagrafica(QWidget* parent)
 
 void TfrmStampaAnagrafica::showEvent(QShowEvent* evento)
 {
-    if (!evento->spontaneous() && parentWidget()) {
-        QRect area = frameGeometry();
-        area.moveCenter(parentWidget()->window()->geometry().center());
-        move(area.topLeft());
-    }
+    if (!evento->spontaneous())
+        Grafica::centraSulPadre(this);
     QDialog::showEvent(evento);
 }
 

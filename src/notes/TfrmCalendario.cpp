@@ -1,5 +1,6 @@
 #include "notes/TfrmCalendario.h"
 
+#include "app/grafica.h"
 #include "app/servizi.h"
 #include "notes/TfrmCambiali.h"
 
@@ -9,8 +10,7 @@ TfrmCalendario::TfrmCalendario(QWidget* parent)
     : QDialog(parent)
 {
     setupUi(this);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFixedSize(size());
+    Grafica::finestraFissa(this);
     calAppuntamenti->setLocale(QLocale(QLocale::Italian, QLocale::Italy));
     calAppuntamenti->setFirstDayOfWeek(Qt::Monday);
     calAppuntamenti->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
@@ -25,11 +25,8 @@ TfrmCalendario::TfrmCalendario(QWidget* parent)
 
 void TfrmCalendario::showEvent(QShowEvent* evento)
 {
-    if (!evento->spontaneous() && parentWidget()) {
-        QRect area = frameGeometry();
-        area.moveCenter(parentWidget()->window()->geometry().center());
-        move(area.topLeft());
-    }
+    if (!evento->spontaneous())
+        Grafica::centraSulPadre(this);
     QDialog::showEvent(evento);
     calAppuntamenti->setFocus(Qt::OtherFocusReason);
 }

@@ -24,8 +24,7 @@ TfrmStampaCambiale::TfrmStampaCambiale(QWidget* parent)
     : QDialog(parent)
 {
     setupUi(this);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFixedSize(size());
+    Grafica::finestraFissa(this);
     Grafica::immagine(imgIstruzioni, QStringLiteral(":/img/istruzioni_stampa.svg"));
     imgIstruzioni->setAccessibleName(QStringLiteral("Istruzioni per la regolazione dei margini"));
     lblAttendere->setStyleSheet(QStringLiteral("color: #DC143C;"));
@@ -52,11 +51,8 @@ TfrmStampaCambiale::TfrmStampaCambiale(QWidget* parent)
 
 void TfrmStampaCambiale::showEvent(QShowEvent* evento)
 {
-    if (!evento->spontaneous() && parentWidget()) {
-        QRect area = frameGeometry();
-        area.moveCenter(parentWidget()->window()->geometry().center());
-        move(area.topLeft());
-    }
+    if (!evento->spontaneous())
+        Grafica::centraSulPadre(this);
     QDialog::showEvent(evento);
 }
 

@@ -86,6 +86,34 @@ private:
         }
         return elenco;
     }
+    // The first page of a PDF as pixels, from pdftoppm.
+    struct Raster
+    {
+        Raster(const QString& pdf, int dpi)
+            : mmInPixel(dpi / 25.4)
+        {
+            const QString base = pdf + QStringLiteral(".raster");
+            QProcess png;
+            png.start(QStringLiteral("pdftoppm"),
+                { QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"),
+                    QStringLiteral("-singlefile"), pdf, base });
+            if (png.waitForFinished(30000))
+                immagine = QImage(base + QStringLiteral(".png"));
+        }
+        /** True when any pixel of the area (mm) is dark. */
+        bool inchiostro(const QRectF& mm) const
+        {
+            const int x1 = std::min(int(mm.right() * mmInPixel), immagine.width());
+            const int y1 = std::min(int(mm.bottom() * mmInPixel), immagine.height());
+            for (int x = int(mm.left() * mmInPixel); x < x1; ++x)
+                for (int y = int(mm.top() * mmInPixel); y < y1; ++y)
+                    if (qGray(immagine.pixel(x, y)) < 128)
+                        return true;
+            return false;
+        }
+        QImage immagine;
+        double mmInPixel;
+    };
     static bool strumentiPdf()
     {
         QProcess p;
@@ -283,23 +311,13 @@ void TestReport::pdfDellaCambiale()
     // The long creditor is cut at 132 mm on one line: ink up to the edge, none beyond. On a
     // landscape sheet the object's edge is not the paper's.
     Report::scriviPdf(Report::prepara(Report::cambiale(c, 0, 0, true), {}), pdf);
-    QProcess png;
-    png.start(QStringLiteral("pdftoppm"),
-        { QStringLiteral("-r"), QStringLiteral("150"), QStringLiteral("-png"),
-            QStringLiteral("-singlefile"), pdf, cartella.filePath(QStringLiteral("pagina")) });
-    QVERIFY(png.waitForFinished(30000));
-    const QImage pagina(cartella.filePath(QStringLiteral("pagina.png")));
-    QVERIFY(!pagina.isNull());
-    const double px = 150 / 25.4;
+    const Raster pagina(pdf, 150);
+    QVERIFY(!pagina.immagine.isNull());
     const auto inchiostro = [&](double da, double a, double y0, double y1) {
-        for (int x = int(da * px); x < std::min(int(a * px), pagina.width()); ++x)
-            for (int y = int(y0 * px); y < int(y1 * px); ++y)
-                if (qGray(pagina.pixel(x, y)) < 128)
-                    return true;
-        return false;
+        return pagina.inchiostro(QRectF(QPointF(da, y0), QPointF(a, y1)));
     };
     const double bordo = 78 + 132;
-    QVERIFY(qAbs(pagina.width() - 297 * px) < 2); // landscape
+    QVERIFY(qAbs(pagina.immagine.width() - 297 * 150 / 25.4) < 2); // landscape
     QVERIFY(inchiostro(bordo - 3, bordo - 0.2, 34, 34 + 4.4));
     QVERIFY(!inchiostro(bordo + 0.3, 297, 34 - 1, 34 + 4.4));
     QVERIFY(!inchiostro(78, bordo, 34 + 4.6, 34 + 10)); // nothing wrapped below
@@ -359,20 +377,10 @@ void TestReport::pdfDellaScheda()
     QVERIFY(!trova(QStringLiteral("ANAGRAFICA")).isNull());
 
     // The note, far wider than its 144 mm, stops at the value's right edge (198 mm).
-    QProcess png;
-    png.start(QStringLiteral("pdftoppm"),
-        { QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-png"),
-            QStringLiteral("-singlefile"), pdf, cartella.filePath(QStringLiteral("scheda")) });
-    QVERIFY(png.waitForFinished(30000));
-    const QImage pagina(cartella.filePath(QStringLiteral("scheda.png")));
-    QVERIFY(!pagina.isNull());
-    const double px = 300 / 25.4;
+    const Raster pagina(pdf, 300);
+    QVERIFY(!pagina.immagine.isNull());
     const auto inchiostro = [&](double da, double a, double y0, double y1) {
-        for (int x = int(da * px); x < std::min(int(a * px), pagina.width()); ++x)
-            for (int y = int(y0 * px); y < int(y1 * px); ++y)
-                if (qGray(pagina.pixel(x, y)) < 128)
-                    return true;
-        return false;
+        return pagina.inchiostro(QRectF(QPointF(da, y0), QPointF(a, y1)));
     };
     const double riga = 10 + 2.5 + 5 * 26;
     QVERIFY(inchiostro(195, 197.9, riga + 0.5, riga + 3.2));
