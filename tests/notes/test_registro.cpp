@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMouseEvent>
 #include <QTest>
 
 // The note register driven through its real widgets.
@@ -38,6 +39,7 @@ private slots:
     void controlloCodiceFiscale_data();
     void controlloCodiceFiscale();
     void archivioInaccessibile();
+    void suggerimentiEColori();
 
 private:
     void apri()
@@ -516,6 +518,49 @@ void TestRegistro::archivioInaccessibile()
     QCOMPARE(m_servizi->testi(), QStringList { kMsgArchivioNonAccessibile });
     QCOMPARE(m_servizi->avvisi.first().tipo, ServiziDiProva::Tipo::Avviso);
     QVERIFY(!f->chkPagato->isChecked());
+}
+
+void TestRegistro::suggerimentiEColori()
+{
+    auto* f = frmCambiali;
+    QCOMPARE(f->panInfo->text(), QStringLiteral("Pronto per archiviare una nuova scheda..."));
+    // The offscreen screen is smaller than the maximized register, so the events the mouse
+    // would cause are sent straight to the control under it.
+    const auto sopra = [](QWidget* w, QPoint punto) {
+        QEnterEvent entra(punto, punto, w->mapToGlobal(punto));
+        QApplication::sendEvent(w, &entra);
+        QMouseEvent muovi(QEvent::MouseMove, punto, w->mapToGlobal(punto), Qt::NoButton,
+            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &muovi);
+    };
+    sopra(f->cmdSalva, f->cmdSalva->rect().center());
+    QCOMPARE(f->panInfo->text(), QStringLiteral("Salva la scheda corrente in archivio."));
+    sopra(f->txtNote, f->txtNote->rect().center()); // an edit box leaves the line as it is
+    QCOMPARE(f->panInfo->text(), QStringLiteral("Salva la scheda corrente in archivio."));
+    sopra(f->chkPagato, QPoint(5, 5));
+    QCOMPARE(f->panInfo->text(),
+        QStringLiteral("Spunta questa casella per indicare che il pagamento della cambiale è "
+                       "stato effettuato."));
+    sopra(f->panPiano, QPoint(f->panPiano->width() - 5, f->panPiano->height() - 5));
+    QCOMPARE(f->panInfo->text(), QString()); // the panel behind the boxes empties it
+    QCOMPARE(f->cmdStampa->accessibleName(), QStringLiteral("Stampa"));
+    QCOMPARE(f->cmdStampa->accessibleDescription(),
+        QStringLiteral("Stampa la cambiale su modulo originale."));
+    QCOMPARE(
+        f->cmdUltimo->accessibleName(), QStringLiteral("Visualizza l'ultima scheda in archivio."));
+
+    // The words boxes keep their resting AliceBlue even with the focus; the others turn Yellow.
+    const auto colore = [](QLineEdit* c) {
+        return c->grab().toImage().pixelColor(c->width() / 2, c->height() - 3);
+    };
+    f->txtImpLettere->setFocus();
+    QCOMPARE(colore(f->txtImpLettere), QColor(0xF0, 0xF8, 0xFF));
+    f->txtDom01->setFocus();
+    QCOMPARE(colore(f->txtDom01), QColor(0xFF, 0xFF, 0x00));
+    QCOMPARE(colore(f->txtDom02), QColor(0xFF, 0xFF, 0xFF));
+    QCOMPARE(colore(f->txtLuogo), QColor(0xF0, 0xF8, 0xFF));
+    QCOMPARE(f->txtCausale->maxLength(), 250);
+    QCOMPARE(f->txtCodFisc->maxLength(), 16);
 }
 
 QTEST_MAIN(TestRegistro)
