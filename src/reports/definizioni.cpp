@@ -10,6 +10,20 @@ namespace {
 
 const QColor kSlateGray(0x70, 0x80, 0x90);
 
+Testo oggetto(const QString& nome, const QRectF& area, const Carattere& carattere,
+    const QStringList& righe, Allineamento allineamento = Allineamento::Sinistra,
+    const QColor& fondo = {})
+{
+    Testo t;
+    t.nome = nome;
+    t.area = area;
+    t.carattere = carattere;
+    t.righe = righe;
+    t.allineamento = allineamento;
+    t.riempimento = fondo;
+    return t;
+}
+
 } // namespace
 
 Definizione cambiale(const TCambiale& c, double superiore, double sinistro, bool orizzontale)
@@ -47,13 +61,9 @@ Definizione cambiale(const TCambiale& c, double superiore, double sinistro, bool
     d.orizzontale = orizzontale;
     d.margini.superiore = superiore;
     d.margini.sinistro = sinistro;
-    for (const Oggetto& o : oggetti) {
-        Testo testo;
-        testo.nome = QLatin1String(o.nome);
-        testo.area = QRectF(o.sinistra, o.cima, o.larghezza, 4.4);
-        testo.righe = { o.testo };
-        d.pagina.testi.push_back(testo);
-    }
+    for (const Oggetto& o : oggetti)
+        d.pagina.testi.push_back(oggetto(QLatin1String(o.nome),
+            QRectF(o.sinistra, o.cima, o.larghezza, 4.4), Carattere {}, { o.testo }));
     return d;
 }
 
@@ -133,14 +143,9 @@ Definizione elenco(const QString& titolo, const QStringList& righe)
     Banda intestazione;
     intestazione.nome = QStringLiteral("ReportTitle");
     intestazione.altezza = 8;
-    Testo txtTitolo;
-    txtTitolo.nome = QStringLiteral("txtTitolo");
-    txtTitolo.area = QRectF(2, 1, 273, 5);
-    txtTitolo.carattere = { QStringLiteral("Verdana"), 9, true, Qt::white };
-    txtTitolo.riempimento = kSlateGray;
-    txtTitolo.allineamento = Allineamento::Centro;
-    txtTitolo.righe = { titolo };
-    intestazione.testi.push_back(txtTitolo);
+    intestazione.testi.push_back(oggetto(QStringLiteral("txtTitolo"), QRectF(2, 1, 273, 5),
+        { QStringLiteral("Verdana"), 9, true, Qt::white }, { titolo }, Allineamento::Centro,
+        kSlateGray));
     d.titolo = intestazione;
 
     // Each line is 12.822 report units; the band adds 10 units below the last one.
@@ -148,11 +153,9 @@ Definizione elenco(const QString& titolo, const QStringList& righe)
     Banda dati;
     dati.nome = QStringLiteral("MasterData");
     dati.divisibile = true;
-    Testo txtRiepilogo;
-    txtRiepilogo.nome = QStringLiteral("txtRiepilogo");
-    txtRiepilogo.area = QRectF(3, 0, 273, righe.size() * riga);
-    txtRiepilogo.carattere = { QStringLiteral("Courier New"), 8, false, Qt::black };
-    txtRiepilogo.righe = righe;
+    Testo txtRiepilogo =
+        oggetto(QStringLiteral("txtRiepilogo"), QRectF(3, 0, 273, righe.size() * riga),
+            { QStringLiteral("Courier New"), 8, false, Qt::black }, righe);
     txtRiepilogo.interlinea = riga;
     dati.testi.push_back(txtRiepilogo);
     dati.altezza = txtRiepilogo.area.height() + daUnita(10);
@@ -161,13 +164,9 @@ Definizione elenco(const QString& titolo, const QStringList& righe)
     Banda piede;
     piede.nome = QStringLiteral("Footer");
     piede.altezza = 8;
-    Testo txtPagina;
-    txtPagina.nome = QStringLiteral("txtPagina");
-    txtPagina.area = QRectF(3, 2, 272, 5);
-    txtPagina.carattere = { QStringLiteral("Verdana"), 8, true, Qt::white };
-    txtPagina.riempimento = kSlateGray;
-    txtPagina.allineamento = Allineamento::Centro;
-    txtPagina.righe = { QStringLiteral("Stampa eseguita in data [DATE]") };
+    Testo txtPagina = oggetto(QStringLiteral("txtPagina"), QRectF(3, 2, 272, 5),
+        { QStringLiteral("Verdana"), 8, true, Qt::white },
+        { QStringLiteral("Stampa eseguita in data [DATE]") }, Allineamento::Centro, kSlateGray);
     txtPagina.espressioni = true;
     piede.testi.push_back(txtPagina);
     d.piede = piede;

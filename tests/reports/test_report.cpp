@@ -100,13 +100,13 @@ private:
             if (png.waitForFinished(30000))
                 immagine = QImage(base + QStringLiteral(".png"));
         }
-        /** True when any pixel of the area (mm) is dark. */
-        bool inchiostro(const QRectF& mm) const
+        /** True when any pixel from (da, y0) to (a, y1), in mm, is dark. */
+        bool inchiostro(double da, double a, double y0, double y1) const
         {
-            const int x1 = std::min(int(mm.right() * mmInPixel), immagine.width());
-            const int y1 = std::min(int(mm.bottom() * mmInPixel), immagine.height());
-            for (int x = int(mm.left() * mmInPixel); x < x1; ++x)
-                for (int y = int(mm.top() * mmInPixel); y < y1; ++y)
+            const int xFine = std::min(int(a * mmInPixel), immagine.width());
+            const int yFine = std::min(int(y1 * mmInPixel), immagine.height());
+            for (int x = int(da * mmInPixel); x < xFine; ++x)
+                for (int y = int(y0 * mmInPixel); y < yFine; ++y)
                     if (qGray(immagine.pixel(x, y)) < 128)
                         return true;
             return false;
@@ -313,14 +313,11 @@ void TestReport::pdfDellaCambiale()
     Report::scriviPdf(Report::prepara(Report::cambiale(c, 0, 0, true), {}), pdf);
     const Raster pagina(pdf, 150);
     QVERIFY(!pagina.immagine.isNull());
-    const auto inchiostro = [&](double da, double a, double y0, double y1) {
-        return pagina.inchiostro(QRectF(QPointF(da, y0), QPointF(a, y1)));
-    };
     const double bordo = 78 + 132;
     QVERIFY(qAbs(pagina.immagine.width() - 297 * 150 / 25.4) < 2); // landscape
-    QVERIFY(inchiostro(bordo - 3, bordo - 0.2, 34, 34 + 4.4));
-    QVERIFY(!inchiostro(bordo + 0.3, 297, 34 - 1, 34 + 4.4));
-    QVERIFY(!inchiostro(78, bordo, 34 + 4.6, 34 + 10)); // nothing wrapped below
+    QVERIFY(pagina.inchiostro(bordo - 3, bordo - 0.2, 34, 34 + 4.4));
+    QVERIFY(!pagina.inchiostro(bordo + 0.3, 297, 34 - 1, 34 + 4.4));
+    QVERIFY(!pagina.inchiostro(78, bordo, 34 + 4.6, 34 + 10)); // nothing wrapped below
 }
 
 void TestReport::pdfDellElenco()
@@ -379,12 +376,9 @@ void TestReport::pdfDellaScheda()
     // The note, far wider than its 144 mm, stops at the value's right edge (198 mm).
     const Raster pagina(pdf, 300);
     QVERIFY(!pagina.immagine.isNull());
-    const auto inchiostro = [&](double da, double a, double y0, double y1) {
-        return pagina.inchiostro(QRectF(QPointF(da, y0), QPointF(a, y1)));
-    };
     const double riga = 10 + 2.5 + 5 * 26;
-    QVERIFY(inchiostro(195, 197.9, riga + 0.5, riga + 3.2));
-    QVERIFY(!inchiostro(198.2, 198.8, riga + 0.5, riga + 3.2));
+    QVERIFY(pagina.inchiostro(195, 197.9, riga + 0.5, riga + 3.2));
+    QVERIFY(!pagina.inchiostro(198.2, 198.8, riga + 0.5, riga + 3.2));
 }
 
 QTEST_MAIN(TestReport)
