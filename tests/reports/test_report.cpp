@@ -114,6 +114,15 @@ private:
         QImage immagine;
         double mmInPixel;
     };
+    /** The box of the first word reading `testo`; a null rectangle when there is none. */
+    static QRectF box(const QList<Parola>& parole, const QString& testo)
+    {
+        for (const Parola& p : parole) {
+            if (p.testo == testo)
+                return p.box;
+        }
+        return {};
+    }
     static bool strumentiPdf()
     {
         QProcess p;
@@ -289,13 +298,7 @@ void TestReport::pdfDellaCambiale()
 
     const double pt = 72 / 25.4;
     const auto tutte = parole(pdf);
-    const auto trova = [&](const QString& testo) {
-        for (const Parola& p : tutte) {
-            if (p.testo == testo)
-                return p.box;
-        }
-        return QRectF();
-    };
+    const auto trova = [&](const QString& testo) { return box(tutte, testo); };
     // A word's box starts at the object's left; its top is the object's top within half a point.
     const std::tuple<const char*, double, double> attese[] = { { "Rossi", 80, 57 },
         { "RSSMRA85T10A562S", 80, 64 }, { "1500,50", 172, 10.2 }, { "Forlì", 72, 7.2 },
@@ -361,13 +364,7 @@ void TestReport::pdfDellaScheda()
         pdf);
 
     const auto tutte = parole(pdf);
-    const auto trova = [&](const QString& testo) {
-        for (const Parola& p : tutte) {
-            if (p.testo == testo)
-                return p.box;
-        }
-        return QRectF();
-    };
+    const auto trova = [&](const QString& testo) { return box(tutte, testo); };
     const double pt = 72 / 25.4;
     QVERIFY(qAbs(trova(QStringLiteral("Rossi")).left() - 54 * pt) < 0.5);
     QVERIFY(!trova(QStringLiteral("09:30:15")).isNull());
