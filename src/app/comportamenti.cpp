@@ -3,12 +3,14 @@
 #include "archive/cp1252.h"
 #include "archive/testo.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
 
 #include <algorithm>
 #include <vector>
@@ -66,13 +68,21 @@ public:
     Filtro filtro = Filtro::Nessuno;
     std::function<void()> azioneTasto;
     std::vector<std::function<bool(QChar)>> regole;
+    std::function<bool(const QString&)> testoAmmesso;
+    std::function<bool(const QString&, const QString&)> incolla;
     bool taglia = false;
     bool maiuscole = false;
 
 protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override
     {
-        if (oggetto != m_box || evento->type() != QEvent::KeyPress)
+        if (oggetto != m_box)
+            return false;
+        if (evento->type() == QEvent::FocusIn || evento->type() == QEvent::MouseButtonRelease) {
+            selezionaFormaVuota(evento);
+            return false;
+        }
+        if (evento->type() != QEvent::KeyPress)
             return false;
         auto* tasto = static_cast<QKeyEvent*>(evento);
         const int codice = tasto->key();
@@ -112,6 +122,56 @@ protected:
     }
 
 private:
+    bool numerica() const { return filtro == Filtro::Cifre || filtro == Filtro::CifreVirgola; }
+
+    // A numeric box that holds only its empty shape ("0", "00", "0,00") is selected whenever it
+    // gets the focus, so what the user types replaces it. A click would move the caret on
+    // release, so the selection is made again then.
+    void selezionaFormaVuota(const QEvent* evento)
+    {
+        auto* casella = qobject_cast<QLineEdit*>(m_box);
+        if (!casella || !numerica())
+            return;
+        if (evento->type() == QEvent::FocusIn) {
+            m_selezionaAlRilascio = false;
+            if (!formaVuota(casella->text()))
+                return;
+            casella->selectAll();
+            m_selezionaAlRilascio =
+                static_cast<const QFocusEvent*>(evento)->reason() == Qt::MouseFocusReason;
+        } else if (m_selezionaAlRilascio) {
+            m_selezionaAlRilascio = false;
+            if (formaVuota(casella->text()) && !casella->hasSelectedText())
+                casella->selectAll();
+        }
+    }
+
+    static bool formaVuota(const QString& testo)
+    {
+        const QString t = Testo::taglia(testo);
+        if (t.isEmpty() || t.startsWith(u',') || t.count(u',') > 1)
+            return false;
+        return std::all_of(t.begin(), t.end(), [](QChar c) { return c == u'0' || c == u','; });
+    }
+
+    // Keys that move the caret or the selection, and the clipboard shortcuts: they insert
+    // nothing of their own, and what a paste brings in is filtered like anything else.
+    static bool tastoDiServizio(const QKeyEvent& tasto)
+    {
+        switch (tasto.key()) {
+        case Qt::Key_Home:
+        case Qt::Key_End:
+            return true;
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+            return tasto.modifiers() & Qt::ShiftModifier;
+        default:
+            break;
+        }
+        return tasto.matches(QKeySequence::SelectAll) || tasto.matches(QKeySequence::Copy)
+            || tasto.matches(QKeySequence::Cut) || tasto.matches(QKeySequence::Paste);
+    }
+
     static bool soloModificatore(int codice)
     {
         return codice == Qt::Key_Shift || codice == Qt::Key_Control || codice == Qt::Key_Alt
@@ -146,6 +206,8 @@ private:
 
     bool scartaSeNonCifra(const QKeyEvent& tasto) const
     {
+        if (tastoDiServizio(tasto))
+            return false;
         switch (tasto.key()) {
         case Qt::Key_Backspace:
         case Qt::Key_Delete:
@@ -177,16 +239,31 @@ private:
             && prima[prima.size() - 1 - fine] == testo[testo.size() - 1 - fine])
             ++fine;
 
+        // Line breaks and tabs never enter a single-line box: they become blanks.
+        QString inserito = testo.mid(inizio, testo.size() - fine - inizio);
+        for (QChar& c : inserito) {
+            if (c.unicode() < 0x20 || c.unicode() == 0x7F || c == QChar::LineSeparator
+                || c == QChar::ParagraphSeparator)
+                c = u' ';
+        }
+        if (incolla && inserito.size() > 1 && incolla(prima, inserito))
+            return;
+
         const int cursoreDigitato = casella->cursorPosition();
         int cursore = cursoreDigitato;
         QString nuovo = testo.left(inizio);
-        for (qsizetype i = inizio; i < testo.size() - fine; ++i) {
-            if (ammesso(testo[i]))
-                nuovo += testo[i];
-            else if (i < cursoreDigitato)
+        for (qsizetype i = 0; i < inserito.size(); ++i) {
+            if (ammesso(inserito[i]))
+                nuovo += inserito[i];
+            else if (inizio + i < cursoreDigitato)
                 --cursore;
         }
         nuovo += testo.right(fine);
+        if (testoAmmesso && !testoAmmesso(nuovo)) {
+            casella->setText(prima);
+            casella->setCursorPosition(int(inizio));
+            return;
+        }
         if (taglia) {
             qsizetype iniziali = 0;
             while (iniziali < nuovo.size() && nuovo[iniziali].unicode() <= 0x20)
@@ -213,6 +290,36 @@ private:
 
     QWidget* m_box;
     QString m_corrente;
+    bool m_selezionaAlRilascio = false;
+};
+
+// What holds on every screen without a line of the screen's own: a push button with the focus
+// answers Enter as it answers Space, and every single-line box turns pasted line breaks and
+// tabs into blanks.
+class FiltroGlobale : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override
+    {
+        if (evento->type() == QEvent::Polish) {
+            if (auto* casella = qobject_cast<QLineEdit*>(oggetto))
+                FiltroCasella::di(casella);
+        } else if (evento->type() == QEvent::KeyPress) {
+            auto* pulsante = qobject_cast<QPushButton*>(oggetto);
+            const auto* tasto = static_cast<QKeyEvent*>(evento);
+            if (pulsante && pulsante->hasFocus() && pulsante->isEnabled()
+                && (tasto->key() == Qt::Key_Return || tasto->key() == Qt::Key_Enter)
+                && (tasto->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+                if (!tasto->isAutoRepeat())
+                    pulsante->click();
+                return true;
+            }
+        }
+        return false;
+    }
 };
 
 class RettangoloFuoco : public QWidget
@@ -297,6 +404,9 @@ private:
     QString m_testo;
 };
 
+// The background, and every caption, picture or frame lying on it, empty the hint line. The
+// background is told of every move (mouse tracking); the things on it are told when the mouse
+// enters them, since a move over a widget without tracking never reaches its parent.
 class FiltroSfondo : public QObject
 {
 public:
@@ -307,24 +417,38 @@ public:
     {
         sfondo->setMouseTracking(true);
         sfondo->installEventFilter(this);
+        for (QWidget* figlio : sfondo->findChildren<QWidget*>())
+            figlio->installEventFilter(this);
     }
 
 protected:
-    bool eventFilter(QObject*, QEvent* evento) override
+    bool eventFilter(QObject* oggetto, QEvent* evento) override
     {
-        if (evento->type() != QEvent::MouseMove)
-            return false;
-        const auto* mouse = static_cast<QMouseEvent*>(evento);
-        for (QWidget* w = m_sfondo->childAt(mouse->position().toPoint()); w && w != m_sfondo;
-             w = w->parentWidget()) {
-            if (qobject_cast<QLineEdit*>(w) || w->property(kProprietaSuggerimento).toBool())
-                return false;
+        if (evento->type() == QEvent::ChildAdded) {
+            if (auto* figlio = qobject_cast<QWidget*>(static_cast<QChildEvent*>(evento)->child()))
+                figlio->installEventFilter(this);
+        } else if (oggetto == m_sfondo && evento->type() == QEvent::MouseMove) {
+            const auto* mouse = static_cast<QMouseEvent*>(evento);
+            if (!haSuggerimento(m_sfondo->childAt(mouse->position().toPoint())))
+                m_riga->clear();
+        } else if (oggetto != m_sfondo && evento->type() == QEvent::Enter) {
+            if (!haSuggerimento(static_cast<QWidget*>(oggetto)))
+                m_riga->clear();
         }
-        m_riga->clear();
         return false;
     }
 
 private:
+    // Edit boxes leave the line as it is, and controls with a hint write their own.
+    bool haSuggerimento(QWidget* w) const
+    {
+        for (; w && w != m_sfondo; w = w->parentWidget()) {
+            if (qobject_cast<QLineEdit*>(w) || w->property(kProprietaSuggerimento).toBool())
+                return true;
+        }
+        return false;
+    }
+
     QWidget* m_sfondo;
     QLabel* m_riga;
 };
@@ -409,6 +533,28 @@ void trasformaTagliaMaiuscole(QLineEdit* box)
 void soloCaratteri(QLineEdit* box, std::function<bool(QChar)> ammesso)
 {
     FiltroCasella::di(box)->regole.push_back(std::move(ammesso));
+}
+
+void limiteCifreIntere(QLineEdit* box, int cifre)
+{
+    FiltroCasella::di(box)->testoAmmesso = [cifre](const QString& testo) {
+        const qsizetype virgola = testo.indexOf(u',');
+        return (virgola < 0 ? testo.size() : virgola) <= cifre;
+    };
+}
+
+void suIncolla(QLineEdit* box, std::function<bool(const QString&, const QString&)> gestisci)
+{
+    FiltroCasella::di(box)->incolla = std::move(gestisci);
+}
+
+void installaGlobali()
+{
+    static FiltroGlobale* filtro = nullptr;
+    if (filtro || !qApp)
+        return;
+    filtro = new FiltroGlobale(qApp);
+    qApp->installEventFilter(filtro);
 }
 
 void soloArchiviabili(QLineEdit* box)

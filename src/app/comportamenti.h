@@ -32,8 +32,10 @@ void invioPassaA(QWidget* box, QWidget* prossimo);
 /** Enter in `box` runs `azione` instead of moving the focus. */
 void invioEsegue(QWidget* box, std::function<void()> azione);
 
-/** Only 0-9 pass, with Backspace, Delete, Left and Right; every other key is discarded and
- *  pasted text keeps only its digits. */
+/** Only 0-9 pass, with Backspace, Delete, Left, Right, Home, End, the selection keys and the
+ *  clipboard shortcuts; every other key is discarded and pasted text keeps only its digits.
+ *  A box holding only its empty shape ("0", "00", "0,00") is selected when it gets the focus,
+ *  by any means, so typing replaces it. */
 void soloCifre(QLineEdit* box);
 
 /** As soloCifre, with "," also passing. */
@@ -60,6 +62,19 @@ void trasformaTagliaMaiuscole(QLineEdit* box);
 
 /** Refuses, typed or pasted, the characters that `ammesso` rejects. */
 void soloCaratteri(QLineEdit* box, std::function<bool(QChar)> ammesso);
+
+/** Refuses a change by the user that leaves more than `cifre` digits before the comma. */
+void limiteCifreIntere(QLineEdit* box, int cifre);
+
+/** A change by the user that brings in more than one character at once (a paste, a drop) is
+ *  first handed to `gestisci(testoPrima, testoPortato)`, line breaks already turned into
+ *  blanks; when it returns true it has dealt with the box and nothing else happens. */
+void suIncolla(QLineEdit* box, std::function<bool(const QString&, const QString&)> gestisci);
+
+/** Installs, once for the application, the behaviours every screen has: a push button with
+ *  the focus answers Enter as well as Space, and no single-line box takes a line break or a
+ *  tab (they become blanks). */
+void installaGlobali();
 
 /** Refuses the characters Windows-1252 cannot store, so the box never shows what the archive
  *  would turn into "?". Every box that feeds a record field has it. */

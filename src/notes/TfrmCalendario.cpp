@@ -17,6 +17,9 @@ TfrmCalendario::TfrmCalendario(QWidget* parent)
     calAppuntamenti->setSelectedDate(servizi().oggi());
     calAppuntamenti->setAccessibleName(lblTitolo->text());
     btnImportaData->setDefault(true);
+    // Annulla never becomes the default: when the year box hides after Enter, the focus passes
+    // to it, and the Enter that reaches the dialog must still import.
+    btnAnnulla->setAutoDefault(false);
     connect(btnAnnulla, &QPushButton::clicked, this, &QDialog::reject);
     connect(btnImportaData, &QPushButton::clicked, this, &TfrmCalendario::btnImportaDataClick);
     connect(

@@ -17,6 +17,9 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 
+#include <algorithm>
+#include <optional>
+
 TfrmCambiali* frmCambiali = nullptr;
 
 namespace {
@@ -46,48 +49,54 @@ TfrmCambiali::TfrmCambiali(QWidget* parent)
     impostaPulsanti();
 }
 
+std::vector<TfrmCambiali::Casella> TfrmCambiali::caselle() const
+{
+    using Comportamenti::kAliceBlue;
+    using Comportamenti::kBianco;
+    // clang-format off
+    return {
+        {txtLuogo, &TCambiale::Luogo, kAliceBlue, true, "Luogo emissione", nullptr},
+        {txtDataEmi, &TCambiale::DataEmi, kAliceBlue, true, "Data emissione", ""},
+        {txtImporto, &TCambiale::Importo, kAliceBlue, true, "Importo in euro", "0"},
+        {txtCents, &TCambiale::Cents, kAliceBlue, true, "Centesimi", "00"},
+        {txtDataSca, &TCambiale::DataSca, kAliceBlue, true, "Data di scadenza", ""},
+        {txtPago, &TCambiale::Pago, kAliceBlue, true, "Pagherà", "herà"},
+        {txtCreditore, &TCambiale::Creditore, kAliceBlue, true, "Creditore", ""},
+        {txtImpLettere, &TCambiale::ImpLettere, kAliceBlue, false, "Importo in lettere", ""},
+        {txtCentLettere, &TCambiale::CentLettere, kAliceBlue, false, "Centesimi in lettere", "00"},
+        {txtDom01, &TCambiale::Dom01, kBianco, true, "Domiciliazione, riga 1", nullptr},
+        {txtDom02, &TCambiale::Dom02, kBianco, true, "Domiciliazione, riga 2", nullptr},
+        {txtDom03, &TCambiale::Dom03, kBianco, true, "Domiciliazione, riga 3", nullptr},
+        {txtDom04, &TCambiale::Dom04, kBianco, true, "Domiciliazione, riga 4", nullptr},
+        {txtDom05, &TCambiale::Dom05, kBianco, true, "Domiciliazione, riga 5", nullptr},
+        {txtDebitore, &TCambiale::Debitore, kBianco, true, "Cognome e nome del debitore", ""},
+        {txtCodFisc, &TCambiale::CodFisc, kBianco, true, "Codice fiscale del debitore", ""},
+        {txtIndirizzo, &TCambiale::Indirizzo, kBianco, true, "Indirizzo del debitore", ""},
+        {txtCap, &TCambiale::Cap, kBianco, true, "CAP", ""},
+        {txtLoc, &TCambiale::Loc, kBianco, true, "Località", ""},
+        {txtProv, &TCambiale::Prov, kBianco, true, "Provincia", ""},
+        {txtAvviso, &TCambiale::Avviso, kAliceBlue, true, "Giorni di preavviso prima della scadenza", "0"},
+        {txtTotale, &TCambiale::Totale, kBianco, true, "Totale dovuto", "0,00"},
+        {txtRate, &TCambiale::Rate, kBianco, true, "Numero rate", "0"},
+        {txtCausale, &TCambiale::Causale, kBianco, true, "Causale pagamento", ""},
+        {txtTel, &TCambiale::Tel, kBianco, true, "Telefono del debitore", ""},
+        {txtNote, &TCambiale::Note, kBianco, true, "Note", ""},
+    };
+    // clang-format on
+}
+
+std::vector<TfrmCambiali::Etichetta> TfrmCambiali::etichette() const
+{
+    return { { lblSomma, &TCambiale::Somma }, { lblFile01, &TCambiale::File01 },
+        { lblFile02, &TCambiale::File02 }, { lblFile03, &TCambiale::File03 },
+        { lblDesc01, &TCambiale::Desc01 }, { lblDesc02, &TCambiale::Desc02 },
+        { lblDesc03, &TCambiale::Desc03 } };
+}
+
 void TfrmCambiali::impostaCaselle()
 {
     using namespace Comportamenti;
-    struct Casella
-    {
-        QLineEdit* casella;
-        QString TCambiale::*campo;
-        QColor riposo;
-        bool fuoco;
-        const char* nome; // what a screen reader says
-    };
-    // clang-format off
-    const Casella caselle[] = {
-        {txtLuogo, &TCambiale::Luogo, kAliceBlue, true, "Luogo emissione"},
-        {txtDataEmi, &TCambiale::DataEmi, kAliceBlue, true, "Data emissione"},
-        {txtImporto, &TCambiale::Importo, kAliceBlue, true, "Importo in euro"},
-        {txtCents, &TCambiale::Cents, kAliceBlue, true, "Centesimi"},
-        {txtDataSca, &TCambiale::DataSca, kAliceBlue, true, "Data di scadenza"},
-        {txtPago, &TCambiale::Pago, kAliceBlue, true, "Pagherà"},
-        {txtCreditore, &TCambiale::Creditore, kAliceBlue, true, "Creditore"},
-        {txtImpLettere, &TCambiale::ImpLettere, kAliceBlue, false, "Importo in lettere"},
-        {txtCentLettere, &TCambiale::CentLettere, kAliceBlue, false, "Centesimi in lettere"},
-        {txtDom01, &TCambiale::Dom01, kBianco, true, "Domiciliazione, riga 1"},
-        {txtDom02, &TCambiale::Dom02, kBianco, true, "Domiciliazione, riga 2"},
-        {txtDom03, &TCambiale::Dom03, kBianco, true, "Domiciliazione, riga 3"},
-        {txtDom04, &TCambiale::Dom04, kBianco, true, "Domiciliazione, riga 4"},
-        {txtDom05, &TCambiale::Dom05, kBianco, true, "Domiciliazione, riga 5"},
-        {txtDebitore, &TCambiale::Debitore, kBianco, true, "Cognome e nome del debitore"},
-        {txtCodFisc, &TCambiale::CodFisc, kBianco, true, "Codice fiscale del debitore"},
-        {txtIndirizzo, &TCambiale::Indirizzo, kBianco, true, "Indirizzo del debitore"},
-        {txtCap, &TCambiale::Cap, kBianco, true, "CAP"},
-        {txtLoc, &TCambiale::Loc, kBianco, true, "Località"},
-        {txtProv, &TCambiale::Prov, kBianco, true, "Provincia"},
-        {txtAvviso, &TCambiale::Avviso, kAliceBlue, true, "Giorni di preavviso prima della scadenza"},
-        {txtTotale, &TCambiale::Totale, kBianco, true, "Totale dovuto"},
-        {txtRate, &TCambiale::Rate, kBianco, true, "Numero rate"},
-        {txtCausale, &TCambiale::Causale, kBianco, true, "Causale pagamento"},
-        {txtTel, &TCambiale::Tel, kBianco, true, "Telefono del debitore"},
-        {txtNote, &TCambiale::Note, kBianco, true, "Note"},
-    };
-    // clang-format on
-    for (const Casella& c : caselle) {
+    for (const Casella& c : caselle()) {
         c.casella->setMaxLength(capacitaCambiale(c.campo));
         c.casella->setAccessibleName(QString::fromUtf8(c.nome));
         riempimentoFuoco(c.casella, c.riposo, c.fuoco);
@@ -109,11 +118,22 @@ void TfrmCambiali::impostaCaselle()
     soloCifre(txtAvviso);
     soloCifre(txtRate);
     cifreEVirgola(txtTotale);
+    // With its comma and two decimals the normal form then still fits the 15 characters.
+    limiteCifreIntere(txtTotale, 12);
+    // A pasted amount comes whole to incollaImporto, dots and cents included, rather than cut to
+    // the box's length; the capacity still bounds what is typed.
+    limiteCifreIntere(txtImporto, capacitaCambiale(&TCambiale::Importo));
+    txtImporto->setMaxLength(32767);
+    suIncolla(txtImporto, [this](const QString& prima, const QString& incollato) {
+        return incollaImporto(prima, incollato);
+    });
     trasformaTagliaMaiuscole(txtCodFisc);
     trasformaTagliaMaiuscole(txtProv);
     casellaData(txtDataEmi, [this] { apriCalendario(QStringLiteral("cambiali_dataemi")); });
     casellaData(txtDataSca, [this] { apriCalendario(QStringLiteral("cambiali_datasca")); });
     casellaParole(txtImpLettere, [this] { txtImpLettereKeyDown(); });
+    // The words are the program's: no paste, cut, drop or middle click reaches them.
+    txtImpLettere->setReadOnly(true);
     txtCentLettere->setReadOnly(true);
 
     for (QLineEdit* c : { txtImporto, txtCents, txtTotale, txtAvviso, txtRate })
@@ -232,92 +252,39 @@ void TfrmCambiali::scriviPredefiniti()
 
 void TfrmCambiali::nuovaScheda()
 {
+    for (const Casella& c : caselle()) {
+        if (c.vuota)
+            c.casella->setText(QString::fromUtf8(c.vuota));
+    }
     txtDataEmi->setText(servizi().oggi().toString(QStringLiteral("dd/MM/yyyy")));
-    txtImporto->setText(QStringLiteral("0"));
-    txtCents->setText(QStringLiteral("00"));
+    for (const Etichetta& e : etichette())
+        e.etichetta->clear();
     lblSomma->setText(QStringLiteral("0,00"));
-    txtDataSca->clear();
-    txtPago->setText(QStringLiteral("herà"));
-    txtCreditore->clear();
-    txtImpLettere->clear();
-    txtCentLettere->setText(QStringLiteral("00"));
-    for (QLineEdit* c : { txtDebitore, txtCodFisc, txtIndirizzo, txtCap, txtLoc, txtProv })
-        c->clear();
-    txtAvviso->setText(QStringLiteral("0"));
-    txtTotale->setText(QStringLiteral("0,00"));
-    txtRate->setText(QStringLiteral("0"));
-    for (QLineEdit* c : { txtCausale, txtTel, txtNote })
-        c->clear();
     chkPagato->setChecked(false);
-    for (QLabel* l : { lblFile01, lblFile02, lblFile03, lblDesc01, lblDesc02, lblDesc03 })
-        l->clear();
     lblPosizione->clear();
     txtLuogo->setFocus(Qt::OtherFocusReason);
 }
 
 void TfrmCambiali::mostraCambiale(const TCambiale& c)
 {
-    const std::pair<QLineEdit*, QString> caselle[] = { { txtLuogo, c.Luogo },
-        { txtDataEmi, c.DataEmi }, { txtImporto, c.Importo }, { txtCents, c.Cents },
-        { txtDataSca, c.DataSca }, { txtPago, c.Pago }, { txtCreditore, c.Creditore },
-        { txtImpLettere, c.ImpLettere }, { txtCentLettere, c.CentLettere }, { txtDom01, c.Dom01 },
-        { txtDom02, c.Dom02 }, { txtDom03, c.Dom03 }, { txtDom04, c.Dom04 }, { txtDom05, c.Dom05 },
-        { txtDebitore, c.Debitore }, { txtCodFisc, c.CodFisc }, { txtIndirizzo, c.Indirizzo },
-        { txtCap, c.Cap }, { txtLoc, c.Loc }, { txtProv, c.Prov }, { txtAvviso, c.Avviso },
-        { txtTotale, c.Totale }, { txtRate, c.Rate }, { txtCausale, c.Causale }, { txtTel, c.Tel },
-        { txtNote, c.Note } };
-    for (const auto& [casella, testo] : caselle)
-        casella->setText(Testo::taglia(testo));
+    for (const Casella& casella : caselle())
+        casella.casella->setText(Testo::taglia(c.*casella.campo));
     if (c.Pagato == kPagato)
         chkPagato->setChecked(true);
     else if (c.Pagato == kNonPagato)
         chkPagato->setChecked(false);
-    const std::pair<QLabel*, QString> etichette[] = { { lblSomma, c.Somma },
-        { lblFile01, c.File01 }, { lblFile02, c.File02 }, { lblFile03, c.File03 },
-        { lblDesc01, c.Desc01 }, { lblDesc02, c.Desc02 }, { lblDesc03, c.Desc03 } };
-    for (const auto& [etichetta, testo] : etichette)
-        etichetta->setText(Testo::taglia(testo));
+    for (const Etichetta& e : etichette())
+        e.etichetta->setText(Testo::taglia(c.*e.campo));
 }
 
 TCambiale TfrmCambiali::recordDaSchermo() const
 {
-    const auto t = [](const QLineEdit* c) { return Testo::taglia(c->text()); };
-    const auto l = [](const QLabel* c) { return Testo::taglia(c->text()); };
     TCambiale c;
-    c.Luogo = t(txtLuogo);
-    c.DataEmi = t(txtDataEmi);
-    c.Importo = t(txtImporto);
-    c.Cents = t(txtCents);
-    c.Somma = l(lblSomma);
-    c.DataSca = t(txtDataSca);
-    c.Pago = t(txtPago);
-    c.Creditore = t(txtCreditore);
-    c.ImpLettere = t(txtImpLettere);
-    c.CentLettere = t(txtCentLettere);
-    c.Dom01 = t(txtDom01);
-    c.Dom02 = t(txtDom02);
-    c.Dom03 = t(txtDom03);
-    c.Dom04 = t(txtDom04);
-    c.Dom05 = t(txtDom05);
-    c.Debitore = t(txtDebitore);
-    c.CodFisc = t(txtCodFisc);
-    c.Indirizzo = t(txtIndirizzo);
-    c.Cap = t(txtCap);
-    c.Loc = t(txtLoc);
-    c.Prov = t(txtProv);
-    c.Avviso = t(txtAvviso);
-    c.Totale = t(txtTotale);
-    c.Rate = t(txtRate);
-    c.Causale = t(txtCausale);
-    c.Tel = t(txtTel);
-    c.Note = t(txtNote);
+    for (const Casella& casella : caselle())
+        c.*casella.campo = Testo::taglia(casella.casella->text());
+    for (const Etichetta& e : etichette())
+        c.*e.campo = Testo::taglia(e.etichetta->text());
     c.Pagato = chkPagato->isChecked() ? kPagato : kNonPagato;
-    c.File01 = l(lblFile01);
-    c.File02 = l(lblFile02);
-    c.File03 = l(lblFile03);
-    c.Desc01 = l(lblDesc01);
-    c.Desc02 = l(lblDesc02);
-    c.Desc03 = l(lblDesc03);
     return c;
 }
 
@@ -383,13 +350,25 @@ bool TfrmCambiali::datiObbligatoriPresenti()
         { txtCausale, &kMsgMancaCausale },
     };
     for (const auto& [casella, messaggio] : obbligatori) {
-        if (Testo::taglia(casella->text()).isEmpty()) {
+        if (casella == txtImporto ? importoMancante() : Testo::taglia(casella->text()).isEmpty()) {
             servizi().avviso(this, *messaggio);
             casella->setFocus(Qt::OtherFocusReason);
             return false;
         }
     }
     return true;
+}
+
+// An amount is missing when the euro box was left empty or the note is of zero euros and zero
+// cents: a note of nothing is never saved.
+bool TfrmCambiali::importoMancante() const
+{
+    const QString euro = Testo::taglia(txtImporto->text());
+    const QString centesimi = Testo::taglia(txtCents->text());
+    const auto soloZeri = [](const QString& t) {
+        return std::all_of(t.begin(), t.end(), [](QChar c) { return c == u'0'; });
+    };
+    return euro.isEmpty() || (soloZeri(euro) && soloZeri(centesimi));
 }
 
 // The picture buttons take no focus, so a box still being edited has not been left yet: it is
@@ -411,9 +390,10 @@ void TfrmCambiali::completaCasellaInModifica()
 
 void TfrmCambiali::cmdSalvaClick()
 {
-    completaCasellaInModifica();
+    // The check sees the boxes as the user left them; completing comes after.
     if (!datiObbligatoriPresenti())
         return;
+    completaCasellaInModifica();
     lblSomma->setText(Importi::somma(txtImporto->text(), txtCents->text()));
     Registro::salva<ArchivioCambiali>(this, lblPosizione, recordDaSchermo());
 }
@@ -486,6 +466,28 @@ void TfrmCambiali::txtCentsExit()
 void TfrmCambiali::txtTotaleExit()
 {
     txtTotale->setText(Importi::normalizzaTotale(txtTotale->text()));
+}
+
+// A pasted amount is read the Italian way ("1.500,50" is 1500 euros and 50 cents), the euros go
+// to the euro box and the cents to theirs; plain digits are typed in where the caret is.
+bool TfrmCambiali::incollaImporto(const QString& prima, const QString& incollato)
+{
+    const QString t = Testo::taglia(incollato);
+    if (!t.isEmpty() && std::all_of(t.begin(), t.end(), [](QChar c) { return c.isDigit(); }))
+        return false;
+    const std::optional<Importi::Importo> importo = Importi::leggiIncollato(incollato);
+    if (!importo || importo->euro.size() > capacitaCambiale(&TCambiale::Importo)) {
+        txtImporto->setText(prima);
+        servizi().informazione(this, kMsgImportoInCifre);
+        txtImporto->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    txtImporto->setText(importo->euro);
+    txtImporto->setCursorPosition(int(importo->euro.size()));
+    txtCents->setText(importo->centesimi);
+    txtImportoChange();
+    txtCentsChange();
+    return true;
 }
 
 void TfrmCambiali::txtImpLettereKeyDown()

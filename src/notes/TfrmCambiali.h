@@ -5,6 +5,8 @@
 #include "archive/cambiale.h"
 #include "ui_TfrmCambiali.h"
 
+#include <vector>
+
 // The note register (full screen): the working copy of one note, laid out like the printed
 // form, with navigation through the archive, saving, duplicating and the register's dialogs.
 class TfrmCambiali : public SchermoPieno, public Ui::TfrmCambiali
@@ -47,6 +49,26 @@ private slots:
     void txtImpLettereKeyDown();
 
 private:
+    // One row per box that feeds a field of the note: loading, saving and resetting all walk
+    // this table, so a new field is one line.
+    struct Casella
+    {
+        QLineEdit* casella;
+        QString TCambiale::*campo;
+        QColor riposo;
+        bool fuoco;        // Yellow while it has the focus
+        const char* nome;  // what a screen reader says
+        const char* vuota; // its text on a new note; nullptr: kept (place of issue, domicile)
+    };
+    struct Etichetta
+    {
+        QLabel* etichetta;
+        QString TCambiale::*campo;
+    };
+    std::vector<Casella> caselle() const;
+    std::vector<Etichetta> etichette() const;
+    bool incollaImporto(const QString& prima, const QString& incollato);
+    bool importoMancante() const;
     void impostaCaselle();
     void impostaPulsanti();
     bool datiObbligatoriPresenti();

@@ -184,4 +184,34 @@ QString somma(QStringView euro, QStringView centesimi)
     return Testo::taglia(euro) + u',' + Testo::taglia(centesimi);
 }
 
+std::optional<Importo> leggiIncollato(QStringView testo)
+{
+    QString t;
+    for (const QChar c : testo) {
+        if (c.isSpace() || c == u'\u20AC')
+            continue;
+        if (!((c >= u'0' && c <= u'9') || c == u'.' || c == u','))
+            return std::nullopt;
+        t += c;
+    }
+    if (t.count(u',') > 1)
+        return std::nullopt;
+    qsizetype decimale = t.indexOf(u',');
+    if (decimale < 0) {
+        const qsizetype punto = t.lastIndexOf(u'.');
+        const qsizetype dopo = t.size() - punto - 1;
+        if (punto >= 0 && (dopo == 1 || dopo == 2))
+            decimale = punto;
+    }
+    QString euro = decimale < 0 ? t : t.left(decimale);
+    QString centesimi = decimale < 0 ? QString() : t.mid(decimale + 1);
+    euro.remove(u'.');
+    if (centesimi.contains(u'.') || centesimi.size() > 2 || (euro.isEmpty() && decimale < 0))
+        return std::nullopt;
+    if (euro.isEmpty() && centesimi.isEmpty())
+        return std::nullopt;
+    return Importo { euro.isEmpty() ? QStringLiteral("0") : senzaZeriIniziali(euro),
+        completaCentesimi(centesimi) };
+}
+
 } // namespace Importi

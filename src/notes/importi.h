@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 // Amounts of a note: the amount in Italian words and the shapes the numeric boxes keep.
 // Amounts are text throughout; the little arithmetic there is works on exact decimals.
 namespace Importi {
@@ -26,6 +28,19 @@ QString completaCentesimi(QStringView centesimi);
 
 /** Days of notice, instalments and euros on leaving: empty gives "0". */
 QString zeroSeVuoto(QStringView testo);
+
+struct Importo
+{
+    QString euro;      // digits, without leading zeros ("0" for none)
+    QString centesimi; // two digits
+};
+
+/** An amount pasted into the euro box, read the Italian way: dots separate the thousands, the
+ *  comma starts the cents (one or two digits, padded to two), blanks and the euro sign are
+ *  ignored. With no comma, a dot followed by just one or two final digits cannot separate
+ *  thousands and is read as the decimal point ("1500.50" is 1500 euros and 50 cents).
+ *  Empty for any other character, a second comma, or more than two digits of cents. */
+std::optional<Importo> leggiIncollato(QStringView testo);
 
 /** The `Somma` of a note: euros, a comma and cents, each trimmed. */
 QString somma(QStringView euro, QStringView centesimi);

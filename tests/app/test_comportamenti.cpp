@@ -25,6 +25,11 @@ private slots:
     void riempimentoAlFuoco();
     void rettangoloDelFuoco();
     void rigaDeiSuggerimenti();
+    void formaVuotaSelezionataAlFuoco_data();
+    void formaVuotaSelezionataAlFuoco();
+    void limiteDelleCifreIntere();
+    void capiRigaIncollatiDiventanoSpazi();
+    void invioSulPulsanteCheHaIlFuoco();
 
 private:
     QColor coloreAlCentro(QLineEdit* box) const
@@ -45,6 +50,7 @@ private:
 
 void TestComportamenti::init()
 {
+    Comportamenti::installaGlobali(); // as the program does at start-up
     m_finestra = new QWidget;
     m_finestra->resize(400, 200);
     m_a = new QLineEdit(m_finestra);
@@ -96,9 +102,16 @@ void TestComportamenti::tastiScartatiDalFiltroCifre()
     Comportamenti::soloCifre(m_a);
     QTest::keyClicks(m_a, QStringLiteral("123"));
     QTest::keyClick(m_a, Qt::Key_Tab);
-    QVERIFY(m_a->hasFocus()); // Tab cannot leave the box
-    QTest::keyClick(m_a, Qt::Key_Home);
-    QCOMPARE(m_a->cursorPosition(), 3); // Home does nothing
+    QVERIFY(m_a->hasFocus());           // Tab cannot leave the box
+    QTest::keyClick(m_a, Qt::Key_Home); // Home, End and the selection keys insert nothing
+    QCOMPARE(m_a->cursorPosition(), 0);
+    QTest::keyClick(m_a, Qt::Key_End);
+    QCOMPARE(m_a->cursorPosition(), 3);
+    QTest::keyClick(m_a, Qt::Key_Left, Qt::ShiftModifier);
+    QCOMPARE(m_a->selectedText(), QStringLiteral("3"));
+    QTest::keyClick(m_a, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(m_a->selectedText(), QStringLiteral("123"));
+    QTest::keyClick(m_a, Qt::Key_End);
     QTest::keyClick(m_a, Qt::Key_Left);
     QCOMPARE(m_a->cursorPosition(), 2); // Left moves the caret
     QTest::keyClick(m_a, Qt::Key_Backspace);
@@ -231,6 +244,94 @@ void TestComportamenti::rigaDeiSuggerimenti()
     QCOMPARE(m_riga->text(), testo);
     QTest::mouseMove(m_finestra, QPoint(350, 120)); // the background empties it
     QTRY_COMPARE(m_riga->text(), QString());
+
+    // So do a caption and a decorative picture lying on the background.
+    auto* didascalia = new QLabel(QStringLiteral("Importo:"), m_finestra);
+    didascalia->setGeometry(220, 70, 100, 30);
+    didascalia->show();
+    for (QLabel* decorazione : { didascalia, m_riga }) {
+        QTest::mouseMove(m_finestra, m_pulsante->geometry().center());
+        QTRY_COMPARE(m_riga->text(), testo);
+        QTest::mouseMove(m_finestra, decorazione->geometry().center());
+        QTRY_COMPARE(m_riga->text(), QString());
+    }
+}
+
+void TestComportamenti::formaVuotaSelezionataAlFuoco_data()
+{
+    QTest::addColumn<QString>("iniziale");
+    QTest::addColumn<bool>("virgola");
+    QTest::addColumn<int>("modo"); // 0 mouse click left of the text, 1 Tab, 2 the program
+    QTest::addColumn<QString>("atteso");
+    // clang-format off
+    QTest::newRow("0, clic a sinistra")      << "0"    << false << 0 << "1500";
+    QTest::newRow("0, tasto Tab")            << "0"    << false << 1 << "1500";
+    QTest::newRow("0, dal programma")        << "0"    << false << 2 << "1500";
+    QTest::newRow("00, clic a sinistra")     << "00"   << false << 0 << "1500";
+    QTest::newRow("0,00, clic a sinistra")   << "0,00" << true  << 0 << "1500";
+    QTest::newRow("un importo resta, clic")  << "7"    << false << 0 << "15007";
+    // clang-format on
+}
+
+void TestComportamenti::formaVuotaSelezionataAlFuoco()
+{
+    QFETCH(QString, iniziale);
+    QFETCH(bool, virgola);
+    QFETCH(int, modo);
+    QFETCH(QString, atteso);
+    virgola ? Comportamenti::cifreEVirgola(m_b) : Comportamenti::soloCifre(m_b);
+    m_b->setAlignment(Qt::AlignRight);
+    m_b->setText(iniziale);
+    attiva(m_a);
+    if (modo == 0)
+        QTest::mouseClick(m_b, Qt::LeftButton, {}, QPoint(3, m_b->height() / 2));
+    else
+        m_b->setFocus(modo == 1 ? Qt::TabFocusReason : Qt::OtherFocusReason);
+    QVERIFY(m_b->hasFocus());
+    QTest::keyClicks(m_b, QStringLiteral("1500"));
+    QCOMPARE(m_b->text(), atteso);
+}
+
+void TestComportamenti::limiteDelleCifreIntere()
+{
+    Comportamenti::cifreEVirgola(m_a);
+    Comportamenti::limiteCifreIntere(m_a, 12);
+    QTest::keyClicks(m_a, QStringLiteral("1234567890123"));
+    QCOMPARE(m_a->text(), QStringLiteral("123456789012"));
+    QTest::keyClicks(m_a, QStringLiteral(",99"));
+    QCOMPARE(m_a->text(), QStringLiteral("123456789012,99"));
+    m_a->setCursorPosition(0);
+    QTest::keyClicks(m_a, QStringLiteral("9"));
+    QCOMPARE(m_a->text(), QStringLiteral("123456789012,99"));
+    m_a->clear();
+    m_a->insert(QStringLiteral("99999999999999")); // a paste too long for the euros
+    QCOMPARE(m_a->text(), QString());
+}
+
+void TestComportamenti::capiRigaIncollatiDiventanoSpazi()
+{
+    // A plain box that no screen gave a behaviour: the program-wide rule holds there too.
+    m_b->insert(QStringLiteral("Via Roma\r\n[Cambiale]\tbis"));
+    QCOMPARE(m_b->text(), QStringLiteral("Via Roma  [Cambiale] bis"));
+    Comportamenti::trasformaTaglia(m_a);
+    m_a->insert(QStringLiteral("\nRossi\n"));
+    QCOMPARE(m_a->text(), QStringLiteral("Rossi"));
+}
+
+void TestComportamenti::invioSulPulsanteCheHaIlFuoco()
+{
+    int premuto = 0;
+    connect(m_pulsante, &QPushButton::clicked, this, [&premuto] { ++premuto; });
+    m_pulsante->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(m_pulsante, Qt::Key_Return);
+    QCOMPARE(premuto, 1);
+    QTest::keyClick(m_pulsante, Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(premuto, 2);
+    QTest::keyClick(m_pulsante, Qt::Key_Space);
+    QCOMPARE(premuto, 3);
+    m_pulsante->setEnabled(false);
+    QTest::keyClick(m_pulsante, Qt::Key_Return);
+    QCOMPARE(premuto, 3);
 }
 
 QTEST_MAIN(TestComportamenti)

@@ -11,8 +11,13 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
+#include <QSpinBox>
+#include <QTableView>
 #include <QTest>
+#include <QToolButton>
 
 // The note register driven through its real widgets.
 class TestRegistro : public QObject
@@ -26,6 +31,12 @@ private slots:
     void ordineDelTastoInvio();
     void caselleData();
     void caselleDiParole();
+    void importoDopoUnClic();
+    void importoIncollato_data();
+    void importoIncollato();
+    void importoSvuotatoNonSiSalva_data();
+    void importoSvuotatoNonSiSalva();
+    void calendarioImportaLaDataMostrata();
     void centesimiETotale();
     void datiObbligatori_data();
     void datiObbligatori();
@@ -137,7 +148,7 @@ void TestRegistro::tastiScartati()
     QTest::keyClick(f->txtImporto, Qt::Key_Tab);
     QCOMPARE(f->txtImporto->text(), QStringLiteral("012"));
     QVERIFY(f->txtImporto->hasFocus());
-    f->txtImporto->insert(QStringLiteral("3.000 €")); // pasted: only its digits stay
+    f->txtImporto->insert(QStringLiteral("3000")); // pasted digits go in at the caret
     QCOMPARE(f->txtImporto->text(), QStringLiteral("0123000"));
     QCOMPARE(f->txtImpLettere->text(), QStringLiteral("CENTOVENTITREMILA")); // words follow
 
@@ -145,6 +156,13 @@ void TestRegistro::tastiScartati()
     f->txtTotale->selectAll();
     QTest::keyClicks(f->txtTotale, QStringLiteral("12a,5"));
     QCOMPARE(f->txtTotale->text(), QStringLiteral("12,5"));
+
+    // Twelve digits of euros at most, so the normal form fits the box whole.
+    f->txtTotale->selectAll();
+    QTest::keyClicks(f->txtTotale, QStringLiteral("99999999999999"));
+    QCOMPARE(f->txtTotale->text(), QStringLiteral("999999999999"));
+    f->txtRate->setFocus(Qt::MouseFocusReason);
+    QCOMPARE(f->txtTotale->text(), QStringLiteral("999999999999,00"));
 }
 
 void TestRegistro::ordineDelTastoInvio()
@@ -198,6 +216,177 @@ void TestRegistro::caselleDiParole()
     QCOMPARE(m_servizi->avvisi.first().tipo, ServiziDiProva::Tipo::Informazione);
     QVERIFY(f->txtImporto->hasFocus());
     QCOMPARE(f->txtImpLettere->text(), QString());
+
+    // No paste, cut, delete or drop reaches the words.
+    QVERIFY(f->txtImpLettere->isReadOnly());
+    f->txtImpLettere->setText(QStringLiteral("MILLECINQUECENTO"));
+    QMimeData testo;
+    testo.setText(QStringLiteral("DIECIMILA"));
+    const QPoint centro = f->txtImpLettere->rect().center();
+    QDragEnterEvent entra(centro, Qt::CopyAction, &testo, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(f->txtImpLettere, &entra);
+    QDropEvent lascia(centro, Qt::CopyAction, &testo, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(f->txtImpLettere, &lascia);
+    QCOMPARE(f->txtImpLettere->text(), QStringLiteral("MILLECINQUECENTO"));
+    std::unique_ptr<QMenu> menu(f->txtImpLettere->createStandardContextMenu());
+    for (const char* voce : { "edit-paste", "edit-cut", "edit-delete" }) {
+        const auto* azione = menu->findChild<QAction*>(QLatin1String(voce));
+        QVERIFY(!azione || !azione->isEnabled());
+    }
+}
+
+void TestRegistro::importoDopoUnClic()
+{
+    auto* f = frmCambiali;
+    clic(f->cmdNuovo);
+    QCOMPARE(f->txtImporto->text(), QStringLiteral("0"));
+    // A click at the box's left edge, before the right-aligned "0": typing replaces it.
+    QTest::mouseClick(f->txtImporto, Qt::LeftButton, {}, QPoint(3, f->txtImporto->height() / 2));
+    QTest::keyClicks(f->txtImporto, QStringLiteral("1500"));
+    QCOMPARE(f->txtImporto->text(), QStringLiteral("1500"));
+    QCOMPARE(f->txtImpLettere->text(), QStringLiteral("MILLECINQUECENTO"));
+    QTest::mouseClick(f->txtCents, Qt::LeftButton, {}, QPoint(3, f->txtCents->height() / 2));
+    QTest::keyClicks(f->txtCents, QStringLiteral("5"));
+    QCOMPARE(f->txtCents->text(), QStringLiteral("5"));
+}
+
+void TestRegistro::importoIncollato_data()
+{
+    QTest::addColumn<QString>("incollato");
+    QTest::addColumn<QString>("euro"); // empty: refused
+    QTest::addColumn<QString>("centesimi");
+    QTest::addColumn<QString>("lettere");
+    // clang-format off
+    QTest::newRow("all'italiana")       << "1.500,50"        << "1500"     << "50" << "MILLECINQUECENTO";
+    QTest::newRow("euro e spazi")       << " € 1.500,5 "     << "1500"     << "50" << "MILLECINQUECENTO";
+    QTest::newRow("migliaia")           << "3.000 €"         << "3000"     << "00" << "TREMILA";
+    QTest::newRow("punto e due cifre")  << "1500.50"         << "1500"     << "50" << "MILLECINQUECENTO";
+    QTest::newRow("milioni")            << "12.345.678,90"   << "12345678" << "90" << "DODICIMILIONITRECENTOQUARANTACINQUEMILASEICENTOSETTANTAOTTO";
+    QTest::newRow("solo centesimi")     << ",75"             << "0"        << "75" << "ZERO";
+    QTest::newRow("lettere")            << "1500 euro"       << ""         << ""   << "";
+    QTest::newRow("due virgole")        << "1,500,50"        << ""         << ""   << "";
+    QTest::newRow("tre decimali")       << "1500,505"        << ""         << ""   << "";
+    QTest::newRow("segno meno")         << "-1500"           << ""         << ""   << "";
+    QTest::newRow("oltre dieci cifre")  << "12.345.678.901"  << ""         << ""   << "";
+    // clang-format on
+}
+
+void TestRegistro::importoIncollato()
+{
+    QFETCH(QString, incollato);
+    QFETCH(QString, euro);
+    QFETCH(QString, centesimi);
+    QFETCH(QString, lettere);
+    auto* f = frmCambiali;
+    f->txtImporto->setFocus(Qt::TabFocusReason);
+    f->txtImporto->insert(incollato);
+    if (euro.isEmpty()) {
+        QCOMPARE(f->txtImporto->text(), QStringLiteral("0"));
+        QCOMPARE(f->txtCents->text(), QStringLiteral("00"));
+        QCOMPARE(m_servizi->testi(), QStringList { kMsgImportoInCifre });
+        QCOMPARE(m_servizi->avvisi.first().tipo, ServiziDiProva::Tipo::Informazione);
+        return;
+    }
+    QCOMPARE(f->txtImporto->text(), euro);
+    QCOMPARE(f->txtCents->text(), centesimi);
+    QCOMPARE(f->txtImpLettere->text(), lettere);
+    QCOMPARE(f->txtCentLettere->text(), centesimi);
+    QVERIFY(m_servizi->avvisi.isEmpty());
+}
+
+void TestRegistro::importoSvuotatoNonSiSalva_data()
+{
+    QTest::addColumn<QString>("euro");
+    QTest::addColumn<QString>("centesimi");
+    QTest::addColumn<bool>("salvata");
+    QTest::newRow("euro svuotati") << ""
+                                   << "50" << false;
+    QTest::newRow("zero euro e zero centesimi") << "0"
+                                                << "00" << false;
+    QTest::newRow("zeri e centesimi svuotati") << "000"
+                                               << "" << false;
+    QTest::newRow("solo centesimi") << "0"
+                                    << "50" << true;
+}
+
+void TestRegistro::importoSvuotatoNonSiSalva()
+{
+    QFETCH(QString, euro);
+    QFETCH(QString, centesimi);
+    QFETCH(bool, salvata);
+    auto* f = frmCambiali;
+    compilaObbligatori();
+    f->txtCents->setText(centesimi);
+    f->txtImporto->setFocus(Qt::TabFocusReason); // still being edited when Salva is pressed
+    f->txtImporto->setText(euro);
+    clic(f->cmdSalva);
+    if (salvata) {
+        QCOMPARE(m_servizi->testi(), QStringList { kMsgSchedaInserita });
+        return;
+    }
+    QCOMPARE(m_servizi->testi(), QStringList { kMsgMancaImporto });
+    QVERIFY(f->txtImporto->hasFocus());
+    QVERIFY(f->lblPosizione->text().isEmpty());
+    QVERIFY(!QFile::exists(cartella() + QLatin1String(kFileCambiali)));
+}
+
+void TestRegistro::calendarioImportaLaDataMostrata()
+{
+    auto* f = frmCambiali;
+    int passo = 0;
+    m_servizi->allaModale = [&](QDialog& dialogo) {
+        auto* calendario = qobject_cast<TfrmCalendario*>(&dialogo);
+        QVERIFY(calendario);
+        auto* cal = calendario->calAppuntamenti;
+        if (passo == 0) { // two months on with the arrow, then Importa
+            for (int i = 0; i < 2; ++i)
+                clic(cal->findChild<QToolButton*>(QStringLiteral("qt_calendar_nextmonth")));
+            clic(calendario->btnImportaData);
+            return;
+        }
+        // A year typed in its box: Enter imports that year's day; a first click on a day
+        // after typing a year selects that day.
+        QApplication::setActiveWindow(&dialogo);
+        QVERIFY(QTest::qWaitForWindowActive(&dialogo));
+        clic(cal->findChild<QToolButton*>(QStringLiteral("qt_calendar_yearbutton")));
+        auto* anno = cal->findChild<QSpinBox*>(QStringLiteral("qt_calendar_yearedit"));
+        QVERIFY(anno && anno->hasFocus());
+        anno->selectAll();
+        QTest::keyClicks(anno, QStringLiteral("2028"));
+        if (passo == 1) {
+            QTest::keyClick(anno, Qt::Key_Return);
+            return;
+        }
+        auto* vista = cal->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
+        QVERIFY(vista);
+        const QModelIndex cella = vista->model()->index(5, 3); // a Thursday late in the month
+        QTest::mouseClick(vista->viewport(), Qt::LeftButton, {}, vista->visualRect(cella).center());
+        QCOMPARE(cal->selectedDate().year(), 2028);
+        QVERIFY(cal->selectedDate().day() > 20);
+        QCOMPARE(cal->selectedDate().dayOfWeek(), 4);
+        clic(calendario->btnImportaData);
+    };
+    const QStringList attese = { "10/05/2025", "10/03/2028" };
+    for (passo = 0; passo < 3; ++passo) {
+        f->txtDataSca->setFocus();
+        QTest::keyClicks(f->txtDataSca, QStringLiteral("x"));
+        if (passo < 2)
+            QCOMPARE(f->txtDataSca->text(), attese[passo]);
+    }
+    const QDate scelta = QDate::fromString(f->txtDataSca->text(), QStringLiteral("dd/MM/yyyy"));
+    QCOMPARE(scelta.year(), 2028);
+    QVERIFY(scelta.day() > 20);
+
+    // A month with fewer days keeps the last one.
+    m_servizi->allaModale = [&](QDialog& dialogo) {
+        auto* cal = qobject_cast<TfrmCalendario*>(&dialogo)->calAppuntamenti;
+        cal->setSelectedDate(QDate(2025, 1, 31));
+        cal->showNextMonth();
+        QCOMPARE(cal->selectedDate(), QDate(2025, 2, 28));
+        clic(qobject_cast<TfrmCalendario*>(&dialogo)->btnImportaData);
+    };
+    QTest::keyClicks(f->txtDataSca, QStringLiteral("x"));
+    QCOMPARE(f->txtDataSca->text(), QStringLiteral("28/02/2025"));
 }
 
 void TestRegistro::centesimiETotale()
