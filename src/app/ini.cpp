@@ -120,7 +120,15 @@ QString FileIni::valore(
 
 void FileIni::imposta(const QString& sezione, const QString& chiave, const QString& valore)
 {
-    const QString nuova = chiave + u'=' + valore;
+    // A line break in a value would open a line of its own, which could even start a section:
+    // control characters are written as blanks.
+    QString testo = valore;
+    for (QChar& c : testo) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F || c == QChar::LineSeparator
+            || c == QChar::ParagraphSeparator)
+            c = u' ';
+    }
+    const QString nuova = chiave + u'=' + testo;
     qsizetype sez = rigaSezione(sezione);
     if (sez < 0) {
         if (!m_righe.isEmpty() && !m_righe.last().trimmed().isEmpty())

@@ -32,7 +32,8 @@ public:
         const QString& sezione, const QString& chiave, const QString& predefinito = {}) const;
 
     /** Sets the value, adding the key at the end of its section, or the section at the end
-     *  of the file, when missing. */
+     *  of the file, when missing. Control characters in the value (line breaks, tabs) are
+     *  written as blanks, so a value never spans lines. */
     void imposta(const QString& sezione, const QString& chiave, const QString& valore);
 
     /** Writes the document back to its file, replacing it whole; throws on failure. */

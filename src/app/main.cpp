@@ -1,4 +1,6 @@
 #include "app/TfrmPassword.h"
+#include "app/applicazione.h"
+#include "app/comportamenti.h"
 #include "app/schermi.h"
 #include "reports/report.h"
 
@@ -10,7 +12,7 @@
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
+    Applicazione app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tirvanto"));
     QApplication::setApplicationVersion(QStringLiteral("3.0"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/img/tirvanto.svg")));
@@ -24,6 +26,7 @@ int main(int argc, char* argv[])
             QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&traduzioneQt);
 
+    Comportamenti::installaGlobali();
     Report::registraCaratteri();
     creaSchermi();
     frmPassword->show();

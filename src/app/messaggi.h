@@ -17,3 +17,13 @@ inline const QString kMsgErroreLetturaPassword = QStringLiteral(
 inline const QString kMsgErroreModificaPassword = QStringLiteral(
     "Attenzione: si è verificato un errore durante la procedura di modifica della password. Si "
     "consiglia di reinstallare il software.");
+
+// Any screen whose settings file cannot be written; %1 is the file's name.
+inline const QString kMsgImpostazioniNonSalvate =
+    QStringLiteral("Attenzione: non è stato possibile salvare le impostazioni nel file %1.");
+
+// The safety net around every user action; the error's own text follows.
+inline const QString kMsgErroreImprevisto =
+    QStringLiteral("Attenzione: si è verificato un errore imprevisto. Il programma continua a "
+                   "funzionare, ma l'ultima operazione potrebbe non essere stata completata.\n\n"
+                   "Dettagli: %1");

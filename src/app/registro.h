@@ -7,56 +7,65 @@
 
 #include <QLabel>
 
+#include <optional>
+
 // What the note register and the debtor registry do alike with their archive: the record
 // arrows and saving. Each opens the archive for the one action and reports failures itself.
 namespace Registro {
 
-/** Moves as the arrow `verso` does; `mostra(record)` shows the record reached. */
+/** Moves as the arrow `verso` does; `mostra(record)` shows the record reached. The archive is
+ *  closed before anything is said. */
 template <typename Archivio, typename Mostra>
 void naviga(QWidget* schermo, QLabel* lblPosizione, Navigazione::Verso verso, Mostra mostra)
 {
+    Navigazione::Esito esito;
+    std::optional<typename Archivio::TipoRecord> record;
     try {
         Archivio archivio(servizi().cartellaProgramma());
-        const Navigazione::Esito esito =
-            Navigazione::calcola(verso, lblPosizione->text(), archivio.conta());
-        switch (esito.tipo) {
-        case Navigazione::Esito::Tipo::Niente:
-            break;
-        case Navigazione::Esito::Tipo::ArchivioVuoto:
-            if (esito.svuotaPosizione)
-                lblPosizione->clear();
-            servizi().informazione(schermo, kMsgArchivioVuoto);
-            break;
-        case Navigazione::Esito::Tipo::Mostra:
-            mostra(archivio.leggi(esito.posizione));
-            lblPosizione->setText(QString::number(esito.posizione));
-            break;
-        }
+        esito = Navigazione::calcola(verso, lblPosizione->text(), archivio.conta());
+        if (esito.tipo == Navigazione::Esito::Tipo::Mostra)
+            record = archivio.leggi(esito.posizione);
     } catch (const ErroreArchivio&) {
         servizi().errore(schermo, kMsgArchivioNonAccessibile);
+        return;
+    }
+    switch (esito.tipo) {
+    case Navigazione::Esito::Tipo::Niente:
+        break;
+    case Navigazione::Esito::Tipo::ArchivioVuoto:
+        if (esito.svuotaPosizione)
+            lblPosizione->clear();
+        servizi().informazione(schermo, kMsgArchivioVuoto);
+        break;
+    case Navigazione::Esito::Tipo::Mostra:
+        mostra(*record);
+        lblPosizione->setText(QString::number(esito.posizione));
+        break;
     }
 }
 
 /** Saves `record` over the record shown, or after the last one when the position is empty,
- *  and says which; the position label shows where it went. */
+ *  and says which once the archive is closed; the position label shows where it went. */
 template <typename Archivio, typename Record>
 void salva(QWidget* schermo, QLabel* lblPosizione, const Record& record)
 {
+    const QString posizione = lblPosizione->text().trimmed();
+    qint64 p = 0;
     try {
         Archivio archivio(servizi().cartellaProgramma());
-        const QString posizione = lblPosizione->text().trimmed();
         if (!posizione.isEmpty()) {
-            const qint64 p = posizione.toLongLong();
+            p = posizione.toLongLong();
             archivio.sovrascrivi(p, record);
-            lblPosizione->setText(QString::number(p));
-            servizi().informazione(schermo, kMsgModificheSalvate);
         } else {
-            lblPosizione->setText(QString::number(archivio.accoda(record)));
-            servizi().informazione(schermo, kMsgSchedaInserita);
+            p = archivio.accoda(record);
         }
     } catch (const ErroreArchivio&) {
         servizi().errore(schermo, kMsgArchivioNonAccessibile);
+        return;
     }
+    lblPosizione->setText(QString::number(p));
+    servizi().informazione(
+        schermo, posizione.isEmpty() ? kMsgSchedaInserita : kMsgModificheSalvate);
 }
 
 } // namespace Registro

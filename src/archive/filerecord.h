@@ -60,6 +60,8 @@ template <typename Record, QByteArray (*Codifica)(const Record&),
 class Archivio
 {
 public:
+    using TipoRecord = Record;
+
     Archivio(const QString& percorso, int lunghezzaRecord)
         : m_file(percorso, lunghezzaRecord)
     {

@@ -3,6 +3,7 @@
 #include "app/comportamenti.h"
 #include "app/grafica.h"
 #include "app/ini.h"
+#include "app/messaggi.h"
 #include "app/registro.h"
 #include "app/servizi.h"
 #include "archive/archivi.h"
@@ -246,7 +247,7 @@ void TfrmCambiali::scriviPredefiniti()
                 Testo::taglia(caselle[i]->text()));
         ini.salva();
     } catch (const ErroreIni&) {
-        // Without write access the defaults simply stay as they were.
+        servizi().avviso(this, kMsgImpostazioniNonSalvate.arg(kFileIni));
     }
 }
 

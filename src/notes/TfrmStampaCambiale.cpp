@@ -2,6 +2,7 @@
 
 #include "app/grafica.h"
 #include "app/ini.h"
+#include "app/messaggi.h"
 #include "app/servizi.h"
 #include "archive/testo.h"
 #include "notes/TfrmCambiali.h"
@@ -95,32 +96,36 @@ void TfrmStampaCambiale::sposta(QLineEdit* casella, int passo)
     casella->setText(QString::number(valore + passo));
 }
 
-void TfrmStampaCambiale::scriviImpostazione(const QString& chiave, const QString& valore)
+// Writes the given margins and the orientation in one go. Where the file cannot be written (a
+// read-only folder) the user is told once, and printing goes on all the same.
+void TfrmStampaCambiale::scriviImpostazioni(const QStringList& chiavi)
 {
-    // Printing goes on even where the settings cannot be written (a read-only folder).
     try {
         FileIni ini(percorsoProgramma(kFile));
-        ini.imposta(kSezioneMargini, chiave, valore);
+        for (const QString& chiave : chiavi) {
+            const QLineEdit* casella = chiave == QLatin1String("Superiore") ? txtTop : txtLeft;
+            ini.imposta(kSezioneMargini, chiave, Testo::taglia(casella->text()));
+        }
         ini.imposta(kSezioneStampa, QStringLiteral("Orientamento"), orientamento());
         ini.salva();
     } catch (const ErroreIni&) {
+        servizi().avviso(this, kMsgImpostazioniNonSalvate.arg(kFile));
     }
 }
 
 void TfrmStampaCambiale::btnApplicaTopClick()
 {
-    scriviImpostazione(QStringLiteral("Superiore"), Testo::taglia(txtTop->text()));
+    scriviImpostazioni({ QStringLiteral("Superiore") });
 }
 
 void TfrmStampaCambiale::btnApplicaLeftClick()
 {
-    scriviImpostazione(QStringLiteral("Sinistro"), Testo::taglia(txtLeft->text()));
+    scriviImpostazioni({ QStringLiteral("Sinistro") });
 }
 
 void TfrmStampaCambiale::btnStampaClick()
 {
-    btnApplicaTop->click();
-    btnApplicaLeft->click();
+    scriviImpostazioni({ QStringLiteral("Superiore"), QStringLiteral("Sinistro") });
     lblAttendere->show();
     try {
         bool superioreValido = false, sinistroValido = false;

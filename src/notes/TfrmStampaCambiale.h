@@ -22,7 +22,7 @@ private slots:
 
 private:
     void leggiImpostazioni();
-    void scriviImpostazione(const QString& chiave, const QString& valore);
+    void scriviImpostazioni(const QStringList& chiavi);
     void sposta(QLineEdit* casella, int passo);
     QString orientamento() const;
 };

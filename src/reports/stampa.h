@@ -10,8 +10,9 @@ class QWidget;
 namespace Stampa {
 
 /** Prints a list screen's lines under `titolo` on the list report; `chiusura` lines follow
- *  them (the payment statement's). Failures reach the caller as Report::Errore. */
-void elenco(QWidget* padre, const QString& titolo, const QStringList& righe,
+ *  them (the payment statement's). A failure is reported to the user with the box of an
+ *  unexpected error; false when nothing was printed. */
+bool elenco(QWidget* padre, const QString& titolo, const QStringList& righe,
     const QStringList& chiusura = {});
 
 } // namespace Stampa

@@ -16,6 +16,7 @@ private slots:
     void scritturaDiUnaChiaveConservaIlResto();
     void chiaveESezioneNuove();
     void fileMancanteEFileIlleggibile();
+    void capoRigaNelValoreNonApreUnaSezione();
 };
 
 namespace {
@@ -112,6 +113,19 @@ void TestIni::chiaveESezioneNuove()
     FileIni vuoto = FileIni::daByte({});
     vuoto.imposta(QStringLiteral("Accesso"), QStringLiteral("Valore"), QStringLiteral("AB"));
     QCOMPARE(vuoto.inByte(), QByteArray("[Accesso]\r\nValore=AB\r\n"));
+}
+
+void TestIni::capoRigaNelValoreNonApreUnaSezione()
+{
+    FileIni ini = FileIni::daByte(kWindows);
+    ini.imposta(QStringLiteral("Cambiale"), QStringLiteral("Luogo Emissione"),
+        QStringLiteral("Roma\r\n[Cambiale]\r\nDomiciliazione 1=\tx"));
+    const FileIni riletto = FileIni::daByte(ini.inByte());
+    QCOMPARE(riletto.valore(QStringLiteral("Cambiale"), QStringLiteral("Luogo Emissione")),
+        QStringLiteral("Roma  [Cambiale]  Domiciliazione 1= x"));
+    QCOMPARE(riletto.valore(QStringLiteral("Cambiale"), QStringLiteral("Domiciliazione 1")),
+        QStringLiteral("Banca di Credito"));
+    QCOMPARE(ini.inByte().count("\r\n"), kWindows.count("\r\n"));
 }
 
 void TestIni::fileMancanteEFileIlleggibile()

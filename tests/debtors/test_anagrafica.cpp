@@ -62,8 +62,11 @@ void TestAnagrafica::init()
 
 void TestAnagrafica::cleanup()
 {
+    // No message may be shown while a record file is open (a USB stick must be removable).
+    const QStringList conArchivioAperto = m_servizi->conArchivioAperto();
     distruggiSchermi();
     m_servizi.reset();
+    QCOMPARE(conArchivioAperto, QStringList());
 }
 
 void TestAnagrafica::schedaCompletaDaTastiera()

@@ -106,8 +106,11 @@ void TestRegistro::init()
 
 void TestRegistro::cleanup()
 {
+    // No message may be shown while a record file is open (a USB stick must be removable).
+    const QStringList conArchivioAperto = m_servizi->conArchivioAperto();
     distruggiSchermi();
     m_servizi.reset();
+    QCOMPARE(conArchivioAperto, QStringList());
 }
 
 void TestRegistro::importoInLettereMentreSiDigita()

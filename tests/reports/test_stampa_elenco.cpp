@@ -1,3 +1,4 @@
+#include "app/messaggi.h"
 #include "reports/definizioni.h"
 #include "reports/stampa.h"
 #include "supporto/serviziprova.h"
@@ -45,9 +46,18 @@ void TestStampaElenco::righeEChiusura()
     // Cancel in the print dialog: nothing is written.
     servizi.stampanteAccettata = false;
     QFile::remove(servizi.pdfStampa);
-    Stampa::elenco(nullptr, QStringLiteral("Riepilogo"), righe);
+    QVERIFY(!Stampa::elenco(nullptr, QStringLiteral("Riepilogo"), righe));
     QCOMPARE(servizi.stampe.size(), 2u);
     QVERIFY(!QFile::exists(servizi.pdfStampa));
+    QVERIFY(servizi.avvisi.isEmpty());
+
+    // A printer that fails: the user is told, with the error's own words, and nothing throws.
+    servizi.stampaFallisce = true;
+    QVERIFY(!Stampa::elenco(nullptr, QStringLiteral("Riepilogo"), righe));
+    QCOMPARE(servizi.testi(),
+        QStringList {
+            kMsgErroreImprevisto.arg(QStringLiteral("il driver della stampante non risponde")) });
+    QCOMPARE(servizi.avvisi.first().tipo, ServiziDiProva::Tipo::Errore);
 }
 
 QTEST_MAIN(TestStampaElenco)

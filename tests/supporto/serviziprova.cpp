@@ -1,11 +1,16 @@
 #include "supporto/serviziprova.h"
 
+#include "app/comportamenti.h"
+
 #include <QDialog>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 ServiziDiProva::ServiziDiProva()
 {
     impostaServizi(this);
+    Comportamenti::installaGlobali(); // as the program does at start-up
 }
 
 ServiziDiProva::~ServiziDiProva()
@@ -27,29 +32,53 @@ void ServiziDiProva::copiaPasswordConsegnata() const
         cartellaProgramma() + QStringLiteral("unins000.dll"));
 }
 
+QStringList ServiziDiProva::conArchivioAperto() const
+{
+    QStringList elenco;
+    for (const Avviso& a : avvisi) {
+        for (const QString& file : a.archiviAperti)
+            elenco << file + QStringLiteral(": ") + a.testo;
+    }
+    return elenco;
+}
+
+void ServiziDiProva::registra(Tipo tipo, const QString& testo)
+{
+    // The process's open files, as the kernel lists them.
+    QStringList aperti;
+    const QString cartella = QFileInfo(cartellaProgramma()).canonicalFilePath();
+    const QDir descrittori(QStringLiteral("/proc/self/fd"));
+    for (const QString& fd : descrittori.entryList(QDir::Files | QDir::System)) {
+        const QString bersaglio = QFileInfo(descrittori.filePath(fd)).symLinkTarget();
+        if (bersaglio.startsWith(cartella) && bersaglio.endsWith(QLatin1String(".pro")))
+            aperti << QFileInfo(bersaglio).fileName();
+    }
+    avvisi.append({ tipo, testo, aperti });
+}
+
 void ServiziDiProva::messaggio(QWidget*, const QString& testo)
 {
-    avvisi.append({ Tipo::Messaggio, testo });
+    registra(Tipo::Messaggio, testo);
 }
 
 void ServiziDiProva::informazione(QWidget*, const QString& testo)
 {
-    avvisi.append({ Tipo::Informazione, testo });
+    registra(Tipo::Informazione, testo);
 }
 
 void ServiziDiProva::avviso(QWidget*, const QString& testo)
 {
-    avvisi.append({ Tipo::Avviso, testo });
+    registra(Tipo::Avviso, testo);
 }
 
 void ServiziDiProva::errore(QWidget*, const QString& testo)
 {
-    avvisi.append({ Tipo::Errore, testo });
+    registra(Tipo::Errore, testo);
 }
 
 bool ServiziDiProva::domanda(QWidget*, const QString& testo)
 {
-    avvisi.append({ Tipo::Domanda, testo });
+    registra(Tipo::Domanda, testo);
     return risposte.isEmpty() ? true : risposte.takeFirst();
 }
 
@@ -81,6 +110,8 @@ QString ServiziDiProva::cartellaProgramma() const
 bool ServiziDiProva::stampa(QWidget*, const Report::Pagine& pagine)
 {
     stampe.push_back(pagine);
+    if (stampaFallisce)
+        throw Report::Errore("il driver della stampante non risponde");
     if (stampanteAccettata && !pdfStampa.isEmpty())
         Report::scriviPdf(pagine, pdfStampa);
     return stampanteAccettata;

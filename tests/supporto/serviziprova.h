@@ -27,6 +27,9 @@ public:
     {
         Tipo tipo;
         QString testo;
+        /** The record files of the program folder this process held open when it was shown:
+         *  a file must be closed before the user is told anything. */
+        QStringList archiviAperti = {};
     };
 
     ServiziDiProva();
@@ -34,11 +37,15 @@ public:
 
     QList<Avviso> avvisi;
     QStringList testi() const;
+    /** Every message shown while a record file was still open, as "file: text". */
+    QStringList conArchivioAperto() const;
     QStringList aperti;
     QList<bool> risposte; // answers to the next questions; Sì when empty
     QString fileScelto;
     QDateTime momento = QDateTime(QDate(2025, 3, 10), QTime(9, 30, 15));
     bool stampanteAccettata = true;
+    /** When set, printing fails as a broken printer driver would: it throws. */
+    bool stampaFallisce = false;
     /** Every print: its prepared pages, whether or not the dialog was accepted. */
     std::vector<Report::Pagine> stampe;
     /** When set, accepted prints are also rendered into this PDF file. */
@@ -63,4 +70,7 @@ public:
     QString cartellaProgramma() const override;
     bool stampa(QWidget*, const Report::Pagine& pagine) override;
     int mostraModale(QDialog& dialogo) override;
+
+private:
+    void registra(Tipo tipo, const QString& testo);
 };
