@@ -21,7 +21,10 @@ namespace {
 class Difettoso : public QWidget
 {
 protected:
-    void mousePressEvent(QMouseEvent*) override { throw std::runtime_error("indice oltre la fine"); }
+    void mousePressEvent(QMouseEvent*) override
+    {
+        throw std::runtime_error("indice oltre la fine");
+    }
     void keyPressEvent(QKeyEvent*) override { throw 42; }
 };
 

@@ -1,4 +1,5 @@
 #include "app/TfrmAvvio.h"
+#include "app/messaggi.h"
 #include "app/schermi.h"
 #include "archive/archivi.h"
 #include "archive/messaggi.h"
@@ -659,6 +660,16 @@ void TestRegistro::predefiniti()
     QVERIFY(f->lblPosizione->text().isEmpty());
     QVERIFY(f->txtDebitore->text().isEmpty());
     QVERIFY(f->txtLuogo->hasFocus());
+    QVERIFY(m_servizi->avvisi.isEmpty());
+
+    // Settings that cannot be written: one warning naming the file, and the screen still closes.
+    QVERIFY(ini.remove());
+    QVERIFY(QDir(cartella()).mkdir(QStringLiteral("Tirvanto.ini")));
+    f->close();
+    QVERIFY(!f->isVisible());
+    QCOMPARE(m_servizi->testi(),
+        QStringList { kMsgImpostazioniNonSalvate.arg(QStringLiteral("Tirvanto.ini")) });
+    QCOMPARE(m_servizi->avvisi.first().tipo, ServiziDiProva::Tipo::Avviso);
 }
 
 void TestRegistro::controlloCodiceFiscale_data()

@@ -1,3 +1,4 @@
+#include "app/messaggi.h"
 #include "app/schermi.h"
 #include "notes/TfrmCambiali.h"
 #include "notes/TfrmStampaCambiale.h"
@@ -6,6 +7,7 @@
 #include "supporto/serviziprova.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QTest>
 
@@ -22,6 +24,7 @@ private slots:
     void marginiEPosizioni();
     void margineNonNumerico();
     void annullaEStampaAnnullata();
+    void impostazioniNonScrivibili();
 
 private:
     // Opens the dialog from the register's button; `azione` drives it while it is shown.
@@ -186,6 +189,25 @@ void TestStampaCambiale::annullaEStampaAnnullata()
     });
     QVERIFY(m_servizi->avvisi.isEmpty());
     QVERIFY(QFile::exists(percorso()));
+}
+
+void TestStampaCambiale::impostazioniNonScrivibili()
+{
+    // A folder in the file's place: nothing can be written there, whoever runs the program.
+    QVERIFY(QDir(m_servizi->cartellaProgramma()).mkdir(QStringLiteral("Impostazioni.ini")));
+    apriStampa([](TfrmStampaCambiale& d) {
+        d.txtTop->setText(QStringLiteral("4"));
+        QTest::mouseClick(d.btnStampa, Qt::LeftButton);
+    });
+    QCOMPARE(m_servizi->testi(),
+        QStringList { kMsgImpostazioniNonSalvate.arg(QStringLiteral("Impostazioni.ini")) });
+    QCOMPARE(m_servizi->stampe.size(), 1u); // printing went on with the margins on screen
+    QCOMPARE(elemento(QStringLiteral("txtDebitore")).area.top(), 57.0 + 4.0);
+
+    m_servizi->avvisi.clear();
+    apriStampa([](TfrmStampaCambiale& d) { QTest::mouseClick(d.btnApplicaLeft, Qt::LeftButton); });
+    QCOMPARE(m_servizi->testi(),
+        QStringList { kMsgImpostazioniNonSalvate.arg(QStringLiteral("Impostazioni.ini")) });
 }
 
 QTEST_MAIN(TestStampaCambiale)
