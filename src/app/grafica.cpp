@@ -8,7 +8,43 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSvgRenderer>
+#include <QTimer>
 #include <QToolButton>
+#include <QWindowStateChangeEvent>
+
+namespace {
+
+// Some window managers draw a minimise button whatever the window asks for. A fixed window that
+// gets minimised anyway comes straight back: on a desktop without a taskbar a minimised modal
+// dialog would leave the program with no way back.
+class NienteRiduzione : public QObject
+{
+public:
+    explicit NienteRiduzione(QWidget* finestra)
+        : QObject(finestra)
+        , m_finestra(finestra)
+    {
+        finestra->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* evento) override
+    {
+        if (evento->type() == QEvent::WindowStateChange
+            && (m_finestra->windowState() & Qt::WindowMinimized)) {
+            QTimer::singleShot(0, m_finestra, [f = m_finestra] {
+                f->setWindowState(f->windowState() & ~Qt::WindowMinimized);
+                f->activateWindow();
+            });
+        }
+        return false;
+    }
+
+private:
+    QWidget* m_finestra;
+};
+
+} // namespace
 
 namespace Grafica {
 
@@ -83,8 +119,12 @@ void finestraFissa(QWidget* finestra)
 {
     const Qt::WindowType tipo =
         finestra->isWindow() && finestra->windowType() == Qt::Dialog ? Qt::Dialog : Qt::Window;
-    finestra->setWindowFlags(tipo | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    // The close button must be asked for: a title bar with no button at all makes Qt leave the
+    // decorations to the window manager, which then adds minimise and maximise too.
+    finestra->setWindowFlags(
+        tipo | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     finestra->setFixedSize(finestra->size());
+    new NienteRiduzione(finestra);
 }
 } // namespace Grafica
 

@@ -39,7 +39,8 @@ void centraSulloSchermo(QWidget* finestra);
 /** Places a dialog in the middle of the window that opened it (of the screen without one). */
 void centraSulPadre(QWidget* dialogo);
 
-/** A fixed-size window without title-bar buttons, as the login screens and dialogs are. */
+/** A fixed-size window whose title bar has the close button only, as the login screens and
+ *  dialogs are: never minimise or maximise (a minimised modal dialog would hide the program). */
 void finestraFissa(QWidget* finestra);
 } // namespace Grafica
 

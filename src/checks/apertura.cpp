@@ -15,7 +15,12 @@ template <typename Dialogo, typename Ui>
 void apri(QWidget* padre, QLineEdit* Ui::*casella, const QString& testo)
 {
     Dialogo dialogo(padre);
-    (dialogo.*casella)->setText(Testo::taglia(testo));
+    // The box's capacity bounds what the user types, not what the opener hands over: a text
+    // longer than a valid code is checked whole, so its length is what the verdict speaks of.
+    QLineEdit* box = dialogo.*casella;
+    const QString daControllare = Testo::taglia(testo);
+    box->setMaxLength(std::max(box->maxLength(), int(daControllare.size())));
+    box->setText(daControllare);
     servizi().mostraModale(dialogo);
 }
 

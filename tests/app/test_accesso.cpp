@@ -35,6 +35,7 @@ private slots:
     void colonneDelMenu_data();
     void colonneDelMenu();
     void esciTerminaIlProgramma();
+    void finestreFisseSenzaRiduzione();
 
 private:
     void entra(const QString& password)
@@ -149,7 +150,8 @@ void TestAccesso::cambioPasswordCompleto()
     QVERIFY(frmCambiaPassword->cmdOK->isEnabled());
     QTest::keyClick(frmCambiaPassword->txtConferma, Qt::Key_Return);
     QVERIFY(frmCambiaPassword->txtPasswordOld->hasFocus()); // Enter closes the circle
-    QTest::mouseClick(frmCambiaPassword->cmdOK, Qt::LeftButton);
+    frmCambiaPassword->cmdOK->setFocus(Qt::TabFocusReason); // and Enter on OK presses it
+    QTest::keyClick(frmCambiaPassword->cmdOK, Qt::Key_Return);
 
     QCOMPARE(m_servizi->testi(), QStringList { kMsgPasswordModificata });
     QVERIFY(!frmCambiaPassword->isVisible());
@@ -315,6 +317,21 @@ void TestAccesso::esciTerminaIlProgramma()
     QTimer::singleShot(0, frmAvvio, [] { frmAvvio->close(); });
     QTimer::singleShot(10000, qApp, [] { QCoreApplication::exit(99); });
     QCOMPARE(QApplication::exec(), 0);
+}
+
+void TestAccesso::finestreFisseSenzaRiduzione()
+{
+    for (QWidget* finestra :
+        { static_cast<QWidget*>(frmPassword), static_cast<QWidget*>(frmCambiaPassword) }) {
+        const Qt::WindowFlags flag = finestra->windowFlags();
+        QVERIFY(flag & Qt::WindowCloseButtonHint);
+        QVERIFY(!(flag & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        QCOMPARE(finestra->minimumSize(), finestra->maximumSize());
+    }
+    // Minimised all the same by a window manager that offers it: it comes back at once.
+    frmPassword->setWindowState(Qt::WindowMinimized);
+    QTRY_VERIFY(!(frmPassword->windowState() & Qt::WindowMinimized));
+    QVERIFY(frmPassword->isVisible());
 }
 
 QTEST_MAIN(TestAccesso)

@@ -16,6 +16,7 @@ private slots:
     void verdetto_data();
     void verdetto();
     void aperturaEInvio();
+    void invioSuiPulsanti();
 };
 
 using Tipo = ServiziDiProva::Tipo;
@@ -60,6 +61,11 @@ void TestDialoghiControllo::verdetto_data()
     QTest::newRow("piva Bologna 2") << "partitaiva" << "" << "07654321202" << kMsgPartitaIvaValida.arg(QStringLiteral("Bologna 2")) << Tipo::Informazione << false;
     QTest::newRow("piva undici zeri") << "partitaiva" << "00000000000" << "" << kMsgPartitaIvaValida.arg(QString()) << Tipo::Informazione << false;
     QTest::newRow("piva dieci cifre") << "partitaiva" << "" << "12345x67890" << kMsgPartitaIvaLunghezza << Tipo::Avviso << true;
+    QTest::newRow("piva di 13 cifre, non tagliata") << "partitaiva" << "0123456058712" << "" << kMsgPartitaIvaLunghezza << Tipo::Avviso << true;
+    QTest::newRow("cf di 13 cifre, alla partita IVA") << "codfisc" << "0123456058712" << "" << kMsgPartitaIvaLunghezza << Tipo::Avviso << true;
+    QTest::newRow("cf di 17 caratteri") << "codfisc" << "AAAAAA00A00A000IX" << "" << kMsgCodFiscLunghezza << Tipo::Avviso << true;
+    QTest::newRow("iban di 30 caratteri") << "iban" << "IT60X0542811101000000123456789" << "" << kMsgIbanLunghezza << Tipo::Avviso << true;
+    QTest::newRow("carta di 40 cifre, non tagliata") << "carta" << "4111111111111111411111111111111141111111" << "" << kMsgCartaErrata << Tipo::Avviso << false;
     QTest::newRow("piva con una lettera") << "partitaiva" << "1234567890A" << "" << kMsgPartitaIvaErrata << Tipo::Avviso << false;
     QTest::newRow("iban valido") << "iban" << "IT60X0542811101000000123456" << "" << kMsgIbanValido << Tipo::Informazione << false;
     QTest::newRow("iban digitato minuscolo") << "iban" << "" << "it60x0542811101000000123456" << kMsgIbanValido << Tipo::Informazione << false;
@@ -139,6 +145,30 @@ void TestDialoghiControllo::aperturaEInvio()
     QCOMPARE(caricato, QStringLiteral("rssmra85t10a562s")); // trimmed by the opener
     QVERIFY(inviato);
     QVERIFY(servizi.avvisi.isEmpty()); // Chiudi checks nothing
+}
+
+void TestDialoghiControllo::invioSuiPulsanti()
+{
+    // Enter moves to Controlla, a second Enter presses it; Enter on Chiudi closes.
+    ServiziDiProva servizi;
+    bool chiuso = false;
+    servizi.allaModale = [&](QDialog& dialogo) {
+        auto* casella = dialogo.findChild<QLineEdit*>();
+        QTRY_VERIFY(casella->hasFocus());
+        QTest::keyClick(casella, Qt::Key_Return);
+        auto* controlla = dialogo.findChild<QPushButton*>(QStringLiteral("btnControlla"));
+        QVERIFY(controlla->hasFocus());
+        QTest::keyClick(controlla, Qt::Key_Return); // too short: a warning, and it stays
+        QCOMPARE(servizi.testi(), QStringList { kMsgPartitaIvaLunghezza });
+        QVERIFY(dialogo.isVisible());
+        auto* chiudi = dialogo.findChild<QPushButton*>(QStringLiteral("btnChiudi"));
+        chiudi->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(chiudi, Qt::Key_Enter, Qt::KeypadModifier);
+        chiuso = !dialogo.isVisible();
+    };
+    Controlli::apriPartitaIva(nullptr, QStringLiteral("123"));
+    QVERIFY(chiuso);
+    QCOMPARE(servizi.avvisi.size(), 1);
 }
 
 QTEST_MAIN(TestDialoghiControllo)
