@@ -432,7 +432,11 @@ protected:
             if (!haSuggerimento(m_sfondo->childAt(mouse->position().toPoint())))
                 m_riga->clear();
         } else if (oggetto != m_sfondo && evento->type() == QEvent::Enter) {
-            if (!haSuggerimento(static_cast<QWidget*>(oggetto)))
+            // Entering a panel on the way to a box inside it is not resting on the panel.
+            auto* entrato = static_cast<QWidget*>(oggetto);
+            QWidget* sotto =
+                entrato->childAt(static_cast<QEnterEvent*>(evento)->position().toPoint());
+            if (!haSuggerimento(sotto ? sotto : entrato))
                 m_riga->clear();
         }
         return false;

@@ -1,6 +1,7 @@
 #include "app/grafica.h"
 
 #include <QAbstractButton>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLinearGradient>
@@ -141,11 +142,24 @@ void pulsanteConIcona(
     pulsante->setCursor(Qt::PointingHandCursor);
     pulsante->setAccessibleName(testo.isEmpty() ? descrizione : testo);
     pulsante->setAccessibleDescription(descrizione);
+    // The words shrink a little where they would otherwise run into the button's right edge.
+    constexpr int kMargine = 8;
+    const int spazio = pulsante->width() - 2 * kMargine - lato - 6;
+    qreal punti = 9;
+    QFont carattere(QStringLiteral("Verdana"));
+    carattere.setBold(true);
+    for (; punti > 7; punti -= 0.5) {
+        carattere.setPointSizeF(punti);
+        if (QFontMetrics(carattere).horizontalAdvance(testo) <= spazio)
+            break;
+    }
     pulsante->setStyleSheet(QStringLiteral(
         "QPushButton { background: white; border: 1px solid #9DB8D2; border-radius: 6px;"
-        " color: #1F4E79; font: bold 9pt 'Verdana'; text-align: left; padding-left: 8px; }"
+        " color: #1F4E79; font: bold %1pt 'Verdana'; text-align: left; padding-left: %2px; }"
         "QPushButton:hover { background: #EAF2FA; border-color: #5D85A6; }"
-        "QPushButton:pressed { background: #CDDFEE; }"));
+        "QPushButton:pressed { background: #CDDFEE; }")
+                                .arg(punti)
+                                .arg(kMargine));
 }
 } // namespace Grafica
 

@@ -385,10 +385,12 @@ void TestAnagrafica::schedaStampata()
         QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("btnStampa")), Qt::LeftButton);
     };
     clic(f->cmdStampa);
+    QStringList indirizzi;
     for (const Report::Elemento& e : m_servizi->stampe.back().at(0).elementi) {
         if (e.oggetto == QLatin1String("txtIndirizzo"))
-            QCOMPARE(e.testo, QStringLiteral("Via Roma "));
+            indirizzi << e.testo;
     }
+    QCOMPARE(indirizzi, QStringList { QStringLiteral("Via Roma ") });
 }
 
 void TestAnagrafica::archivioInaccessibile()

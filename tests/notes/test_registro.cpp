@@ -727,14 +727,14 @@ void TestRegistro::suggerimentiEColori()
 {
     auto* f = frmCambiali;
     QCOMPARE(f->panInfo->text(), QStringLiteral("Pronto per archiviare una nuova scheda..."));
-    // The offscreen screen is smaller than the maximized register, so the events the mouse
-    // would cause are sent straight to the control under it.
-    const auto sopra = [](QWidget* w, QPoint punto) {
-        QEnterEvent entra(punto, punto, w->mapToGlobal(punto));
-        QApplication::sendEvent(w, &entra);
-        QMouseEvent muovi(QEvent::MouseMove, punto, w->mapToGlobal(punto), Qt::NoButton,
-            Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(w, &muovi);
+    // The mouse goes through the window as a real one would, so the register's own filters
+    // decide what the line shows.
+    f->showNormal(); // the offscreen screen is smaller than a real one: the register's own size
+    f->setGeometry(0, 0, 1024, 768);
+    QVERIFY(QTest::qWaitForWindowExposed(f));
+    const auto sopra = [f](QWidget* w, QPoint punto) {
+        QTest::mouseMove(f, w->mapTo(f, punto));
+        QTest::qWait(10);
     };
     sopra(f->cmdSalva, f->cmdSalva->rect().center());
     QCOMPARE(f->panInfo->text(), QStringLiteral("Salva la scheda corrente in archivio."));
@@ -746,6 +746,20 @@ void TestRegistro::suggerimentiEColori()
                        "stato effettuato."));
     sopra(f->panPiano, QPoint(f->panPiano->width() - 5, f->panPiano->height() - 5));
     QCOMPARE(f->panInfo->text(), QString()); // the panel behind the boxes empties it
+    sopra(f->cmdSalva, f->cmdSalva->rect().center());
+    sopra(f->imgEmblema, f->imgEmblema->rect().center()); // and so does a decorative picture
+    QCOMPARE(f->panInfo->text(), QString());
+    sopra(f->cmdSalva, f->cmdSalva->rect().center());
+    sopra(f->lblTotale, QPoint(2, 2)); // or a caption
+    QCOMPARE(f->panInfo->text(), QString());
+
+    // Every button's words fit inside it.
+    for (QPushButton* p : f->findChildren<QPushButton*>()) {
+        if (p->text().isEmpty())
+            continue;
+        const int parole = p->fontMetrics().horizontalAdvance(p->text());
+        QVERIFY2(parole + p->iconSize().width() + 16 <= p->width(), qPrintable(p->text()));
+    }
     QCOMPARE(f->cmdStampa->accessibleName(), QStringLiteral("Stampa"));
     QCOMPARE(f->cmdStampa->accessibleDescription(),
         QStringLiteral("Stampa la cambiale su modulo originale."));
