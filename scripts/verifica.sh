@@ -3,7 +3,7 @@
 # every test headless, then once more under AddressSanitizer and UBSan.
 source "$(dirname "${BASH_SOURCE[0]}")/comune.sh"
 
-installa_mancanti
+installa_mancanti clang libclang-rt-14-dev
 
 echo "== formato del codice"
 cd "$RADICE"
@@ -14,9 +14,10 @@ compila "$RADICE/build-prove" -DCMAKE_BUILD_TYPE=Debug -DTIRVANTO_WERROR=ON
 (cd "$RADICE/build-prove" && ctest --output-on-failure --parallel "$(nproc)")
 
 if [ "${TIRVANTO_SENZA_SANITIZER:-}" != 1 ]; then
-    echo "== prove con AddressSanitizer e UBSan"
+    # With clang: its UBSan catches signed overflows that GCC folds away.
+    echo "== prove con AddressSanitizer e UBSan (clang)"
     compila "$RADICE/build-sanitizer" -DCMAKE_BUILD_TYPE=Debug -DTIRVANTO_WERROR=ON \
-        -DTIRVANTO_SANITIZE=ON
+        -DTIRVANTO_SANITIZE=ON -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
     (cd "$RADICE/build-sanitizer" && ASAN_OPTIONS=detect_leaks=0 \
         UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 ctest --output-on-failure)
 fi

@@ -6,9 +6,12 @@ constexpr quint16 kChiaveIniziale = 0x71E9;
 constexpr quint16 kMoltiplicatore = 0xA4D3;
 constexpr quint16 kAddendo = 0xB7A1;
 
+// In unsigned arithmetic: the product overflows 32 bits for some characters, which is
+// undefined for int; only the low 16 bits are kept anyway.
 quint16 avanza(quint16 chiave, quint8 cifrato)
 {
-    return static_cast<quint16>((cifrato + chiave) * kMoltiplicatore + kAddendo);
+    const quint32 somma = quint32 { cifrato } + chiave;
+    return static_cast<quint16>(somma * kMoltiplicatore + kAddendo);
 }
 
 int valoreEsadecimale(QChar c)
