@@ -555,10 +555,11 @@ void suIncolla(QLineEdit* box, std::function<bool(const QString&, const QString&
 void installaGlobali()
 {
     static FiltroGlobale* filtro = nullptr;
-    if (filtro || !qApp)
+    QCoreApplication* applicazione = QCoreApplication::instance();
+    if (filtro || !applicazione)
         return;
-    filtro = new FiltroGlobale(qApp);
-    qApp->installEventFilter(filtro);
+    filtro = new FiltroGlobale(applicazione);
+    applicazione->installEventFilter(filtro);
 }
 
 void soloArchiviabili(QLineEdit* box)
