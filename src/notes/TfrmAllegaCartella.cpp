@@ -97,7 +97,7 @@ void TfrmAllegaCartella::sfoglia(const Slot& slot)
         servizi().scegliFile(this, QStringLiteral("Selezionare il file da allegare:"));
     if (scelto.isEmpty())
         return;
-    const QString nome = Testo::taglia(QFileInfo(scelto).fileName());
+    const QString nome = Allegati::nomeArchiviabile(QFileInfo(scelto).fileName());
     const Allegati::Esito esito =
         Allegati::copia(scelto, Allegati::cartella(servizi().cartellaProgramma()), nome,
             [this] { return servizi().domanda(this, kMsgAllegatoEsistente); });

@@ -1,5 +1,8 @@
 #include "notes/allegati.h"
 
+#include "archive/cp1252.h"
+#include "archive/testo.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,6 +13,16 @@ namespace Allegati {
 QString cartella(const QString& cartellaProgramma)
 {
     return cartellaProgramma + QLatin1String(kCartella) + u'/';
+}
+
+QString nomeArchiviabile(const QString& nomeFile)
+{
+    QString nome = Testo::taglia(nomeFile);
+    for (QChar& c : nome) {
+        if (!Cp1252::rappresentabile(c))
+            c = u'_';
+    }
+    return nome;
 }
 
 Esito copia(const QString& origine, const QString& cartellaAllegati, const QString& nome,

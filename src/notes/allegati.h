@@ -12,6 +12,11 @@ inline constexpr char kCartella[] = "Documenti_Allegati";
 /** The attachments folder of `cartellaProgramma` (ending with a separator), with its own. */
 QString cartella(const QString& cartellaProgramma);
 
+/** The bare name under which `nomeFile` is stored: trimmed, each character Windows-1252 lacks
+ *  written as "_", since the record keeps names in that code page and a name it changed would
+ *  no longer find its file. */
+QString nomeArchiviabile(const QString& nomeFile);
+
 enum class Esito
 {
     Copiato,    // the file is in the folder under `nome`

@@ -157,12 +157,20 @@ void TestAllegati::sfogliaCopia()
         QVERIFY(d.btnApri02->isEnabled());
         QVERIFY(d.txtFile01->text().isEmpty());
 
+        // A name the record could not store is kept with "_" for what the code page lacks, and
+        // the copy carries that name, so the attachment still finds its file.
+        m_servizi->fileScelto = m_altrove.filePath(QStringLiteral("Łódź città.pdf"));
+        scrivi(m_servizi->fileScelto, "lodz");
+        clic(d.btnSfoglia03);
+        QCOMPARE(d.txtFile03->text(), QStringLiteral("_ód_ città.pdf"));
+
         // Cancelling the file dialog changes nothing.
         m_servizi->fileScelto.clear();
         clic(d.btnSfoglia01);
         QVERIFY(d.txtFile01->text().isEmpty());
     });
     QCOMPARE(leggi(allegati() + QStringLiteral("contratto.pdf")), QByteArray("contratto"));
+    QCOMPARE(leggi(allegati() + QStringLiteral("_ód_ città.pdf")), QByteArray("lodz"));
     QVERIFY(m_servizi->avvisi.isEmpty());
 }
 
