@@ -14,8 +14,10 @@
 #include <xlsxwriter.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <limits>
+#include <string>
 
 namespace Esportazione {
 
@@ -372,6 +374,30 @@ bool leggiData(QStringView testo, lxw_datetime& data)
     return true;
 }
 
+// The UTF-8 the workbook wants, straight from a cell's Windows-1252 bytes, into a buffer that
+// is reused from cell to cell.
+const char* utf8(QByteArrayView cp1252, std::string& buffer)
+{
+    static const std::array<std::string, 128> kAlti = [] {
+        std::array<std::string, 128> alti;
+        for (int b = 0x80; b <= 0xFF; ++b) {
+            const char byte = char(b);
+            alti[std::size_t(b - 0x80)] =
+                Cp1252::decodifica(QByteArrayView(&byte, 1)).toUtf8().toStdString();
+        }
+        return alti;
+    }();
+    buffer.clear();
+    for (const char c : cp1252) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x80)
+            buffer += c;
+        else
+            buffer += kAlti[b - 0x80];
+    }
+    return buffer.c_str();
+}
+
 // Everything between workbook_new and workbook_close, so nothing throws in between and the
 // workbook is always closed (and freed). Returns the first error.
 lxw_error riempi(lxw_workbook* cartella, const Foglio& foglio, const Righe& righe)
@@ -407,16 +433,19 @@ lxw_error riempi(lxw_workbook* cartella, const Foglio& foglio, const Righe& righ
         annota(worksheet_write_string(
             foglioLavoro, 0, lxw_col_t(c), foglio.colonne[c].titolo, grassetto));
 
+    std::string buffer;
     for (qsizetype r = 0; r < righe.conta() && errore == LXW_NO_ERROR; ++r) {
         const lxw_row_t riga = lxw_row_t(r + 1);
         for (int c = 0; c < colonne; ++c) {
-            const QString testo = righe.cella(r, c);
-            if (testo.isEmpty())
+            const QByteArrayView grezza = righe.cellaGrezza(r, c);
+            if (grezza.isEmpty())
                 continue;
             const lxw_col_t colonna = lxw_col_t(c);
+            const Tipo tipo = foglio.colonne[c].tipo;
+            const QString testo = tipo == Tipo::Testo ? QString() : Cp1252::decodifica(grezza);
             double numero = 0;
             lxw_datetime giorno {};
-            switch (foglio.colonne[c].tipo) {
+            switch (tipo) {
             case Tipo::Importo:
                 if (leggiImporto(testo, numero)) {
                     annota(worksheet_write_number(foglioLavoro, riga, colonna, numero, euro));
@@ -438,8 +467,8 @@ lxw_error riempi(lxw_workbook* cartella, const Foglio& foglio, const Righe& righ
             case Tipo::Testo:
                 break;
             }
-            annota(worksheet_write_string(
-                foglioLavoro, riga, colonna, testo.toUtf8().constData(), nullptr));
+            annota(
+                worksheet_write_string(foglioLavoro, riga, colonna, utf8(grezza, buffer), nullptr));
         }
     }
     return errore;
