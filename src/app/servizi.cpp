@@ -65,7 +65,8 @@ public:
 
     QString scegliFile(QWidget* padre, const QString& titolo) override
     {
-        return QFileDialog::getOpenFileName(padre, titolo);
+        return QFileDialog::getOpenFileName(
+            padre, titolo, QString(), QStringLiteral("Tutti i file (*.*)"));
     }
 
     QDate oggi() const override { return QDate::currentDate(); }

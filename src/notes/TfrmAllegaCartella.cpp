@@ -1,0 +1,129 @@
+#include "notes/TfrmAllegaCartella.h"
+
+#include "app/comportamenti.h"
+#include "app/grafica.h"
+#include "app/servizi.h"
+#include "archive/testo.h"
+#include "debtors/TfrmAnagrafica.h"
+#include "notes/TfrmCambiali.h"
+#include "notes/allegati.h"
+
+#include <QFileInfo>
+#include <QShowEvent>
+
+namespace {
+
+const QString kMsgAllegatoEsistente = QStringLiteral(
+    "Attenzione: nella cartella dei documenti allegati è presente un file con lo stesso nome.\n\n"
+    "Si vuole sovrascrivere il file esistente?");
+const QString kMsgAllegatoNonCopiato = QStringLiteral(
+    "Attenzione: non è stato possibile copiare il file nella cartella dei documenti allegati.");
+
+// The register's six hidden labels, in the order File01..File03, Desc01..Desc03; all null for
+// a mode that names no register.
+std::array<QLabel*, 6> etichetteRegistro(const QString& modo)
+{
+    if (modo == QLatin1String("cambiali") && frmCambiali) {
+        TfrmCambiali* f = frmCambiali;
+        return { f->lblFile01, f->lblFile02, f->lblFile03, f->lblDesc01, f->lblDesc02,
+            f->lblDesc03 };
+    }
+    if (modo == QLatin1String("anagrafica") && frmAnagrafica) {
+        TfrmAnagrafica* f = frmAnagrafica;
+        return { f->lblFile01, f->lblFile02, f->lblFile03, f->lblDesc01, f->lblDesc02,
+            f->lblDesc03 };
+    }
+    return {};
+}
+
+} // namespace
+
+TfrmAllegaCartella::TfrmAllegaCartella(QWidget* parent)
+    : QDialog(parent)
+{
+    setupUi(this);
+    m_slot = { { { txtFile01, txtDesc01, btnApri01 }, { txtFile02, txtDesc02, btnApri02 },
+        { txtFile03, txtDesc03, btnApri03 } } };
+    Grafica::finestraFissa(this);
+    Grafica::immagine(imgIstruzioni, QStringLiteral(":/img/istruzioni_allegati.svg"));
+    imgIstruzioni->setAccessibleName(
+        QStringLiteral("Scegliere con Sfoglia i file da allegare alla scheda corrente, poi "
+                       "premere Applica e chiudi e infine Salva per conservare le modifiche. "
+                       "Apri mostra il file allegato."));
+    lblMemory->hide();
+
+    QToolButton* const gomme[] = { imgCancella01, imgCancella02, imgCancella03 };
+    QPushButton* const sfoglia[] = { btnSfoglia01, btnSfoglia02, btnSfoglia03 };
+    for (std::size_t i = 0; i < m_slot.size(); ++i) {
+        const Slot slot = m_slot[i];
+        Grafica::pulsanteImmagine(gomme[i], QStringLiteral(":/img/ico_cancella.svg"),
+            QStringLiteral("Cancella il nome del %1° file allegato").arg(i + 1));
+        Comportamenti::soloArchiviabili(slot.descrizione);
+        connect(slot.file, &QLineEdit::textChanged, slot.apri, [slot](const QString& testo) {
+            slot.apri->setEnabled(!Testo::taglia(testo).isEmpty());
+        });
+        connect(gomme[i], &QToolButton::clicked, slot.file, &QLineEdit::clear);
+        connect(sfoglia[i], &QPushButton::clicked, this, [this, slot] { this->sfoglia(slot); });
+        connect(slot.apri, &QPushButton::clicked, this, [this, slot] { apriFile(slot); });
+    }
+    connect(btnAnnulla, &QPushButton::clicked, this, &QDialog::reject);
+    connect(btnApplica, &QPushButton::clicked, this, &TfrmAllegaCartella::btnApplicaClick);
+}
+
+void TfrmAllegaCartella::apri(QWidget* padre, const QString& modo)
+{
+    TfrmAllegaCartella dlg(padre);
+    dlg.lblMemory->setText(modo);
+    const std::array<QLabel*, 6> etichette = etichetteRegistro(modo);
+    QLineEdit* const caselle[] = { dlg.txtFile01, dlg.txtFile02, dlg.txtFile03, dlg.txtDesc01,
+        dlg.txtDesc02, dlg.txtDesc03 };
+    for (std::size_t i = 0; i < etichette.size(); ++i) {
+        if (etichette[i])
+            caselle[i]->setText(Testo::taglia(etichette[i]->text()));
+    }
+    servizi().mostraModale(dlg);
+}
+
+void TfrmAllegaCartella::showEvent(QShowEvent* evento)
+{
+    if (!evento->spontaneous())
+        Grafica::centraSulloSchermo(this);
+    QDialog::showEvent(evento);
+}
+
+void TfrmAllegaCartella::sfoglia(const Slot& slot)
+{
+    const QString scelto =
+        servizi().scegliFile(this, QStringLiteral("Selezionare il file da allegare:"));
+    if (scelto.isEmpty())
+        return;
+    const QString nome = Allegati::nomeArchiviabile(QFileInfo(scelto).fileName());
+    const Allegati::Esito esito =
+        Allegati::copia(scelto, Allegati::cartella(servizi().cartellaProgramma()), nome,
+            [this] { return servizi().domanda(this, kMsgAllegatoEsistente); });
+    if (esito == Allegati::Esito::Fallito) {
+        // The slot keeps what it had: a name there would promise a file that is not stored.
+        servizi().errore(this, kMsgAllegatoNonCopiato);
+        return;
+    }
+    // Declined overwrite: the name still names the stored file of that name.
+    slot.file->setText(nome);
+}
+
+void TfrmAllegaCartella::apriFile(const Slot& slot)
+{
+    TMisc::Open(u'"' + Allegati::cartella(servizi().cartellaProgramma())
+        + Testo::taglia(slot.file->text()) + u'"');
+}
+
+void TfrmAllegaCartella::btnApplicaClick()
+{
+    const std::array<QLabel*, 6> etichette = etichetteRegistro(lblMemory->text());
+    const QLineEdit* const caselle[] = { txtFile01, txtFile02, txtFile03, txtDesc01, txtDesc02,
+        txtDesc03 };
+    for (std::size_t i = 0; i < etichette.size(); ++i) {
+        if (etichette[i])
+            etichette[i]->setText(Testo::taglia(caselle[i]->text()));
+    }
+    accept();
+}
