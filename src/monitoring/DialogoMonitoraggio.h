@@ -15,9 +15,9 @@ class DialogoMonitoraggio : public QDialog, public Ui::DialogoMonitoraggio
 public:
     struct Aspetto
     {
-        QString nome;        // the dialog's name
-        QString titolo;      // window title
-        QString banner;      // banner resource
+        QString nome;   // the dialog's name
+        QString titolo; // window title
+        QString banner; // banner resource
         QString titoloStampa;
     };
     DialogoMonitoraggio(QWidget* parent, const Aspetto& aspetto, QString& ultimaRicerca);

@@ -7,8 +7,7 @@ QString TfrmCambialiScadute::s_ultimaRicerca;
 
 TfrmCambialiScadute::TfrmCambialiScadute(QWidget* parent)
     : DialogoMonitoraggio(parent,
-        { QStringLiteral("frmCambialiScadute"),
-            QStringLiteral(" Riepilogo cambiali scadute"),
+        { QStringLiteral("frmCambialiScadute"), QStringLiteral(" Riepilogo cambiali scadute"),
             QStringLiteral(":/img/banner_scadute.svg"), kTitoloScadute },
         s_ultimaRicerca)
 {

@@ -107,8 +107,8 @@ QString avvisoIlleggibili(const std::vector<qint64>& posizioni)
     QString elenco = numeri.join(QStringLiteral(", "));
     if (posizioni.size() > kMassimo) {
         const qsizetype altre = qsizetype(posizioni.size() - kMassimo);
-        elenco += altre == 1 ? QStringLiteral(" e un'altra")
-                             : QStringLiteral(" e altre %1").arg(altre);
+        elenco +=
+            altre == 1 ? QStringLiteral(" e un'altra") : QStringLiteral(" e altre %1").arg(altre);
     }
     return QStringLiteral("Attenzione: le schede n. %1 non sono leggibili e non compaiono "
                           "nell'elenco.")

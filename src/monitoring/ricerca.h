@@ -25,7 +25,7 @@ public:
      *  active criterion every record matches. `campo(i)` gives the text of field i and is
      *  called only for active criteria, so a scan decodes no other field. */
     template <typename Campo>
-        requires std::invocable<Campo, size_t>
+    requires std::invocable<Campo, size_t>
     bool soddisfa(Campo campo) const
     {
         for (const auto& [indice, testo] : m_attivi) {

@@ -18,7 +18,7 @@ namespace Scansione {
 
 struct Esito
 {
-    std::vector<Righe::Riga> righe; // in file order
+    std::vector<Righe::Riga> righe;  // in file order
     std::vector<qint64> illeggibili; // positions of records left out because they do not read
 };
 

@@ -125,7 +125,8 @@ void TestDialoghiElenco::righeDeiDueElenchi()
     });
     apri<TfrmCambialiScadute>([&](TfrmCambialiScadute& dlg) {
         QCOMPARE(dlg.windowTitle(), QStringLiteral(" Riepilogo cambiali scadute"));
-        QCOMPARE(debitori(dlg.elenco()), (QStringList { "Rossi Mario", "Rossi Mario", "Verdi Sara" }));
+        QCOMPARE(
+            debitori(dlg.elenco()), (QStringList { "Rossi Mario", "Rossi Mario", "Verdi Sara" }));
         QCOMPARE(dlg.lblRigo03->text(),
             QStringLiteral("Fare doppio clic su una voce in elenco per richiamare la scheda"));
     });
@@ -173,9 +174,11 @@ void TestDialoghiElenco::schedaIlleggibileNonNascondeLeSeguenti()
         archivio.sovrascrivi(3, guasta);
     }
     apri<TfrmCambialiInScadenza>([&](TfrmCambialiInScadenza& dlg) {
-        QCOMPARE(debitori(dlg.elenco()), (QStringList { "Neri Paolo", "Rossi Mario", "Verdi Sara" }));
+        QCOMPARE(
+            debitori(dlg.elenco()), (QStringList { "Neri Paolo", "Rossi Mario", "Verdi Sara" }));
         QTRY_COMPARE(m_servizi->testi(),
-            QStringList { "Attenzione: la scheda n. 3 non è leggibile e non compare nell'elenco." });
+            QStringList {
+                "Attenzione: la scheda n. 3 non è leggibile e non compare nell'elenco." });
         QCOMPARE(m_servizi->avvisi.first().tipo, ServiziDiProva::Tipo::Avviso);
     });
 }
@@ -275,9 +278,11 @@ void TestDialoghiElenco::ricerca()
             QVERIFY(dlg.panContainer->isVisible());
             QVERIFY(!dlg.panAvvio->isVisible());
             QVERIFY(dlg.txtTrova->hasFocus());
-            QCOMPARE(dlg.lblTrovate->text(), QStringLiteral("Il presente riepilogo contiene 2 schede"));
+            QCOMPARE(
+                dlg.lblTrovate->text(), QStringLiteral("Il presente riepilogo contiene 2 schede"));
             const auto& righe = dlg.elenco()->modello().righe();
-            QVERIFY(righe[0].testo.endsWith(QStringLiteral("Importo: 1500,00          Pagato: No")));
+            QVERIFY(
+                righe[0].testo.endsWith(QStringLiteral("Importo: 1500,00          Pagato: No")));
             doppioClic(dlg.lstRecords, righe[0].posizione == 3 ? 0 : 1);
             QVERIFY(!dlg.isVisible());
         },
@@ -301,7 +306,8 @@ void TestDialoghiElenco::ricercaInAltraModalita()
     apri<TfrmTrovaCambiali>(
         [&](TfrmTrovaCambiali& dlg) {
             QTest::mouseClick(dlg.btnCerca, Qt::LeftButton);
-            QCOMPARE(dlg.lblTrovate->text(), QStringLiteral("Il presente riepilogo contiene 6 schede"));
+            QCOMPARE(
+                dlg.lblTrovate->text(), QStringLiteral("Il presente riepilogo contiene 6 schede"));
             doppioClic(dlg.lstRecords, 0);
             chiuso = !dlg.isVisible();
         },

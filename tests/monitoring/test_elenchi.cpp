@@ -43,8 +43,8 @@ QString tra(int giorni)
     return kOggi.addDays(giorni).toString(QStringLiteral("dd/MM/yyyy"));
 }
 
-TCambiale cambiale(const QString& debitore, const QString& dataSca, const QString& avviso,
-    const QString& pagato)
+TCambiale cambiale(
+    const QString& debitore, const QString& dataSca, const QString& avviso, const QString& pagato)
 {
     TCambiale c;
     c.Debitore = debitore;
@@ -115,12 +115,12 @@ void TestElenchi::righe_data()
 
     TCambiale lunga = cambiale(QStringLiteral("Bartolomeo Giovannangeli Ferrari"), // 32
         QStringLiteral("15/03/2024"), {}, QStringLiteral("No"));
-    lunga.Tel = QStringLiteral("+39 0543 1234567890 int. 4"); // 26
+    lunga.Tel = QStringLiteral("+39 0543 1234567890 int. 4");                          // 26
     lunga.Causale = QStringLiteral("Fornitura di legname stagionato per il cantiere"); // 47
     lunga.Somma = QStringLiteral("21500,00");
 
-    TCambiale corta = cambiale(QStringLiteral("  Rossi  "), QStringLiteral("05/06/2025"), {},
-        QStringLiteral(" Sì "));
+    TCambiale corta = cambiale(
+        QStringLiteral("  Rossi  "), QStringLiteral("05/06/2025"), {}, QStringLiteral(" Sì "));
     corta.Tel.clear();
 
     // clang-format off
@@ -148,7 +148,7 @@ void TestElenchi::righe()
     QCOMPARE(riga, attesa);
     if (monitoraggio) {
         QCOMPARE(riga.mid(142, 4), QStringLiteral("  € ")); // positions 143-146
-        QCOMPARE(Cp1252::codifica(riga).at(144), '\x80');  // the euro sign's byte when printed
+        QCOMPARE(Cp1252::codifica(riga).at(144), '\x80');   // the euro sign's byte when printed
     } else {
         QCOMPARE(riga.mid(139, 10), QStringLiteral("  Pagato: ")); // positions 140-149
     }
@@ -272,12 +272,12 @@ void TestElenchi::scansioni()
     const QString percorso = cartella.path() + u'/';
     const QString no = QStringLiteral("No");
     const std::vector<TCambiale> note = {
-        cambiale(QStringLiteral("Rossi Mario"), tra(-1), QStringLiteral("0"), no),     // 1
-        cambiale(QStringLiteral("Rossi Luca"), QStringLiteral("31/13/2024"), {}, no),  // 2
-        cambiale(QStringLiteral("Bianchi Anna"), tra(-9), {}, QStringLiteral("Sì")),   // 3
-        cambiale(QStringLiteral("Verdi Sara"), tra(0), {}, no),                        // 4
-        cambiale(QStringLiteral("Rossini Ugo"), tra(-2), QStringLiteral("due"), no),   // 5
-        cambiale(QStringLiteral("Neri Paolo"), tra(30), QStringLiteral("5"), no),      // 6
+        cambiale(QStringLiteral("Rossi Mario"), tra(-1), QStringLiteral("0"), no),    // 1
+        cambiale(QStringLiteral("Rossi Luca"), QStringLiteral("31/13/2024"), {}, no), // 2
+        cambiale(QStringLiteral("Bianchi Anna"), tra(-9), {}, QStringLiteral("Sì")),  // 3
+        cambiale(QStringLiteral("Verdi Sara"), tra(0), {}, no),                       // 4
+        cambiale(QStringLiteral("Rossini Ugo"), tra(-2), QStringLiteral("due"), no),  // 5
+        cambiale(QStringLiteral("Neri Paolo"), tra(30), QStringLiteral("5"), no),     // 6
     };
     {
         ArchivioCambiali archivio(percorso);
@@ -345,7 +345,8 @@ void TestElenchi::ritrovaLaSchedaCliccata()
     const QString riga = Righe::rigaMonitoraggio(gemella);
 
     for (qint64 posizione : { 2, 3 }) {
-        const auto trovata = Scansione::ritrova(archivio, { riga, posizione }, Righe::rigaMonitoraggio);
+        const auto trovata =
+            Scansione::ritrova(archivio, { riga, posizione }, Righe::rigaMonitoraggio);
         QVERIFY(trovata);
         QCOMPARE(trovata->first, posizione);
         QCOMPARE(trovata->second.Note, posizione == 2 ? u"seconda" : u"terza");
