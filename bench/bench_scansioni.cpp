@@ -1,10 +1,12 @@
 // The three note lists and a three-criteria search on a large archive, each against reading
 // the same file start to end as `cat` would; then the falling-due dialog on screen with all its
-// lines, and the memory the list takes against the text of its lines.
+// lines and the search results with every note, and the memory a list takes against the text
+// of its lines.
 //   bench_scansioni [notes, default 100000] [runs, default 5]
 #include "app/schermi.h"
 #include "generatore.h"
 #include "monitoring/TfrmCambialiInScadenza.h"
+#include "monitoring/TfrmTrovaCambiali.h"
 #include "monitoring/elenchi.h"
 #include "notes/TfrmCambiali.h"
 #include "supporto/serviziprova.h"
@@ -127,7 +129,23 @@ int main(int argc, char* argv[])
     }
     servizi.momento.setDate(veraOggi);
     std::printf(
-        "falling-due dialog on screen: %9.1f ms with %d lines\n", nsDialogo / 1e6, mostrate);
+        "falling-due dialog on screen:   %8.1f ms with %d lines\n", nsDialogo / 1e6, mostrate);
+
+    // The search with no criteria: every note of the archive on screen.
+    qint64 nsRicerca = 0;
+    {
+        TfrmTrovaCambiali dlg(frmCambiali);
+        dlg.show();
+        QApplication::processEvents();
+        orologio.restart();
+        dlg.btnCerca->click();
+        QApplication::processEvents();
+        dlg.grab();
+        nsRicerca = orologio.nsecsElapsed();
+        mostrate = dlg.elenco()->modello().rowCount();
+    }
+    std::printf(
+        "search results on screen:       %8.1f ms with %d lines\n", nsRicerca / 1e6, mostrate);
     distruggiSchermi();
-    return peggiore <= 3.0 && nsDialogo < 1000000000 ? 0 : 1;
+    return peggiore <= 3.0 && std::max(nsDialogo, nsRicerca) < 1000000000 ? 0 : 1;
 }

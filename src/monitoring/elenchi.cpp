@@ -20,19 +20,17 @@ std::vector<Campo> campi(std::initializer_list<QString TCambiale::*> membri)
     return Scansione::scegli<TCambiale>(kCampiCambiale, membri);
 }
 
-// The fields of the monitoring line and of the archive line.
-const std::vector<Campo>& campiMonitoraggio()
+// The lines, located once in the record layout.
+const std::vector<Righe::ColonnaPosta>& rigaMonitoraggio()
 {
-    static const std::vector<Campo> scelti = campi({ &TCambiale::Debitore, &TCambiale::Tel,
-        &TCambiale::DataEmi, &TCambiale::DataSca, &TCambiale::Causale, &TCambiale::Somma });
-    return scelti;
+    static const auto poste = Righe::posiziona<TCambiale>(kCampiCambiale, Righe::kRigaMonitoraggio);
+    return poste;
 }
 
-const std::vector<Campo>& campiArchivio()
+const std::vector<Righe::ColonnaPosta>& rigaArchivio()
 {
-    static const std::vector<Campo> scelti = campi({ &TCambiale::Debitore, &TCambiale::DataEmi,
-        &TCambiale::DataSca, &TCambiale::Causale, &TCambiale::Somma, &TCambiale::Pagato });
-    return scelti;
+    static const auto poste = Righe::posiziona<TCambiale>(kCampiCambiale, Righe::kRigaArchivio);
+    return poste;
 }
 
 Scansione::Esame riga(Scadenze::Esito esito, QByteArrayView record, QString& testo)
@@ -45,10 +43,12 @@ Scansione::Esame riga(Scadenze::Esito esito, QByteArrayView record, QString& tes
     case Scadenze::Esito::InElenco:
         break;
     }
-    testo = Righe::rigaMonitoraggio(
-        Scansione::decodificaParziale<TCambiale>(record, campiMonitoraggio()));
+    testo = Righe::componi(record, rigaMonitoraggio());
     return Scansione::Esame::Riga;
 }
+
+// Room for the longest field of a note.
+using Spazio = std::array<char16_t, 256>;
 
 } // namespace
 
@@ -57,8 +57,11 @@ Scansione::Esito cambialiInScadenza(const QString& cartella, QDate oggi)
     const auto scelti = campi({ &TCambiale::DataSca, &TCambiale::Avviso, &TCambiale::Pagato });
     return Scansione::scansiona(
         percorso(cartella), kLunghezzaCambiale, [&](QByteArrayView record, QString& testo) {
-            const auto esito = Scadenze::inScadenza(Scansione::leggi(record, scelti[0]),
-                Scansione::leggi(record, scelti[1]), Scansione::leggi(record, scelti[2]), oggi);
+            Spazio data, avviso, pagato;
+            const auto esito =
+                Scadenze::inScadenza(Scansione::leggiVista(record, scelti[0], data.data()),
+                    Scansione::leggiVista(record, scelti[1], avviso.data()),
+                    Scansione::leggiVista(record, scelti[2], pagato.data()), oggi);
             return riga(esito, record, testo);
         });
 }
@@ -68,8 +71,10 @@ Scansione::Esito cambialiScadute(const QString& cartella, QDate oggi)
     const auto scelti = campi({ &TCambiale::DataSca, &TCambiale::Pagato });
     return Scansione::scansiona(
         percorso(cartella), kLunghezzaCambiale, [&](QByteArrayView record, QString& testo) {
-            const auto esito = Scadenze::scaduta(
-                Scansione::leggi(record, scelti[0]), Scansione::leggi(record, scelti[1]), oggi);
+            Spazio data, pagato;
+            const auto esito =
+                Scadenze::scaduta(Scansione::leggiVista(record, scelti[0], data.data()),
+                    Scansione::leggiVista(record, scelti[1], pagato.data()), oggi);
             return riga(esito, record, testo);
         });
 }
@@ -85,8 +90,7 @@ Scansione::Esito trovaCambiali(
         percorso(cartella), kLunghezzaCambiale, [&](QByteArrayView record, QString& testo) {
             if (!filtro.soddisfa([&](size_t i) { return Scansione::leggi(record, cercati[i]); }))
                 return Scansione::Esame::Salta;
-            testo = Righe::rigaArchivio(
-                Scansione::decodificaParziale<TCambiale>(record, campiArchivio()));
+            testo = Righe::componi(record, rigaArchivio());
             return Scansione::Esame::Riga;
         });
 }

@@ -1,7 +1,8 @@
 #include "monitoring/righe.h"
 
-#include "archive/cambiale.h"
-#include "archive/testo.h"
+#include "archive/cp1252.h"
+
+#include <QVarLengthArray>
 
 #include <algorithm>
 
@@ -24,39 +25,38 @@ QString colonna(QStringView testo, int larghezza)
     return risultato;
 }
 
-QString rigaMonitoraggio(const TCambiale& c)
+QString componi(QByteArrayView record, std::span<const ColonnaPosta> colonne)
 {
-    QString riga;
-    riga.reserve(170);
-    riga += colonna(c.Debitore, 30);
-    riga += u"  Tel. ";
-    riga += colonna(c.Tel, 18);
-    riga += u"  Data: ";
-    riga += colonna(c.DataEmi, 10);
-    riga += u"  Scad. ";
-    riga += colonna(c.DataSca, 10);
-    riga += u"  Causale: ";
-    riga += colonna(c.Causale, 40);
-    riga += u"  \u20AC ";
-    riga += Testo::taglia(c.Somma);
-    return riga;
-}
-
-QString rigaArchivio(const TCambiale& c)
-{
-    QString riga;
-    riga.reserve(160);
-    riga += colonna(c.Debitore, 28);
-    riga += u"  Data: ";
-    riga += colonna(c.DataEmi, 10);
-    riga += u"  Scad. ";
-    riga += colonna(c.DataSca, 10);
-    riga += u"  Causale: ";
-    riga += colonna(c.Causale, 38);
-    riga += u"  Importo: ";
-    riga += colonna(c.Somma, 15);
-    riga += u"  Pagato: ";
-    riga += Testo::taglia(c.Pagato);
+    QVarLengthArray<QByteArrayView, 16> testi(colonne.size());
+    qsizetype totale = 0;
+    for (size_t i = 0; i < colonne.size(); ++i) {
+        const ColonnaPosta& c = colonne[i];
+        if (c.offset < 0) {
+            totale += c.letterale.size();
+            continue;
+        }
+        testi[i] = byteCampo(record, c.offset, c.capacita);
+        if (c.larghezza == kLibera)
+            totale += testi[i].size();
+        else
+            totale += c.larghezza;
+    }
+    QString riga(totale, Qt::Uninitialized);
+    char16_t* p = reinterpret_cast<char16_t*>(riga.data());
+    for (size_t i = 0; i < colonne.size(); ++i) {
+        const ColonnaPosta& c = colonne[i];
+        if (c.offset < 0) {
+            p = std::copy(c.letterale.utf16(), c.letterale.utf16() + c.letterale.size(), p);
+            continue;
+        }
+        const qsizetype n = c.larghezza == kLibera
+            ? testi[i].size()
+            : std::min<qsizetype>(testi[i].size(), c.larghezza);
+        Cp1252::decodificaIn(testi[i].first(n), p);
+        p += n;
+        if (c.larghezza != kLibera)
+            p = std::fill_n(p, c.larghezza - n, u' ');
+    }
     return riga;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "archive/campi.h"
+#include "archive/cp1252.h"
 #include "archive/filerecord.h"
 #include "monitoring/righe.h"
 
@@ -69,14 +70,14 @@ QString leggi(QByteArrayView record, const CampoScelto<Record>& campo)
     return leggiCampo(record, campo.offset, campo.capacita);
 }
 
-/** A record with only the chosen fields decoded; the others stay empty. */
+/** The field decoded into `spazio` (room for the field's capacity) without allocating, for
+ *  the tests a list makes on every record. */
 template <typename Record>
-Record decodificaParziale(QByteArrayView record, std::span<const CampoScelto<Record>> scelti)
+QStringView leggiVista(QByteArrayView record, const CampoScelto<Record>& campo, char16_t* spazio)
 {
-    Record r;
-    for (const auto& campo : scelti)
-        r.*campo.membro = leggi(record, campo);
-    return r;
+    const QByteArrayView byte = byteCampo(record, campo.offset, campo.capacita);
+    Cp1252::decodificaIn(byte, spazio);
+    return QStringView(spazio, byte.size());
 }
 
 /** The record behind a list line that the user opened: the record at the line's position when

@@ -146,6 +146,10 @@ void TestElenchi::righe()
     QFETCH(QString, attesa);
     const QString riga = monitoraggio ? Righe::rigaMonitoraggio(nota) : Righe::rigaArchivio(nota);
     QCOMPARE(riga, attesa);
+    // The scans build the same line straight from the record's bytes.
+    const auto poste = Righe::posiziona<TCambiale>(
+        kCampiCambiale, monitoraggio ? Righe::kRigaMonitoraggio : Righe::kRigaArchivio);
+    QCOMPARE(Righe::componi(codifica(nota), poste), attesa);
     if (monitoraggio) {
         QCOMPARE(riga.mid(142, 4), QStringLiteral("  € ")); // positions 143-146
         QCOMPARE(Cp1252::codifica(riga).at(144), '\x80');   // the euro sign's byte when printed
