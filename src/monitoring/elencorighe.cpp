@@ -62,8 +62,11 @@ ElencoRighe::ElencoRighe(QListView* lstRecords, QLineEdit* txtTrova, QPushButton
     connect(btnTrova, &QPushButton::clicked, this, &ElencoRighe::btnTrovaClick);
     connect(btnStampa, &QPushButton::clicked, this, &ElencoRighe::btnStampaClick);
     connect(m_lista, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& indice) {
-        if (indice.isValid())
-            emit apri(m_modello.righe()[size_t(indice.row())]);
+        if (!indice.isValid())
+            return;
+        // A copy: opening closes the dialog, which empties the list.
+        const Righe::Riga riga = m_modello.righe()[size_t(indice.row())];
+        emit apri(riga);
     });
 }
 
