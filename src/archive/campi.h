@@ -20,6 +20,9 @@ struct CampoRecord
  *  capacity, the text is decoded and trimmed. */
 QString leggiCampo(QByteArrayView record, int offset, int capacita);
 
+/** The bytes of the same field, trimmed but not decoded: one character per byte. */
+QByteArrayView byteCampo(QByteArrayView record, int offset, int capacita);
+
 /** Writes `testo` trimmed, encoded and cut to `capacita` bytes at `offset`; the bytes after
  *  the text are left as they are. */
 void scriviCampo(QByteArray& record, int offset, int capacita, const QString& testo);

@@ -32,13 +32,22 @@ namespace Cp1252 {
 
 QString decodifica(QByteArrayView byte)
 {
-    QString testo;
-    testo.resize(byte.size());
-    for (qsizetype i = 0; i < byte.size(); ++i) {
-        const auto b = static_cast<unsigned char>(byte[i]);
-        testo[i] = (b >= 0x80 && b < 0xA0) ? QChar(kAlti[b - 0x80]) : QChar(b);
-    }
+    QString testo(byte.size(), Qt::Uninitialized);
+    decodificaIn(byte, reinterpret_cast<char16_t*>(testo.data()));
     return testo;
+}
+
+void decodificaIn(QByteArrayView byte, char16_t* destinazione)
+{
+    static constexpr auto kTabella = [] {
+        std::array<char16_t, 256> tabella {};
+        for (int b = 0; b < 256; ++b)
+            tabella[size_t(b)] = (b >= 0x80 && b < 0xA0) ? kAlti[size_t(b - 0x80)] : char16_t(b);
+        return tabella;
+    }();
+    const auto* p = reinterpret_cast<const unsigned char*>(byte.data());
+    for (qsizetype i = 0; i < byte.size(); ++i)
+        destinazione[i] = kTabella[p[i]];
 }
 
 QByteArray codifica(QStringView testo)

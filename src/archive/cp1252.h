@@ -10,6 +10,9 @@ namespace Cp1252 {
 /** Decodes bytes; the five bytes the code page leaves undefined map to their C1 code points. */
 QString decodifica(QByteArrayView byte);
 
+/** Decodes bytes into `destinazione`, one character per byte (byte.size() of them). */
+void decodificaIn(QByteArrayView byte, char16_t* destinazione);
+
 /** Encodes text; a character the code page lacks becomes "?". */
 QByteArray codifica(QStringView testo);
 

@@ -81,16 +81,19 @@ void FileRecord::perOgni(const std::function<bool(qint64, QByteArrayView)>& visi
     if (!m_file.seek(0))
         fallisci("posizionamento");
     qint64 posizione = 0;
+    // One buffer for the whole pass: a fresh block per read would fault in new pages each time.
+    QByteArray blocco(kRecordPerLettura * m_lunghezza, Qt::Uninitialized);
     for (;;) {
-        const QByteArray blocco = m_file.read(kRecordPerLettura * m_lunghezza);
-        if (blocco.isEmpty() && m_file.error() != QFileDevice::NoError)
+        const qint64 letti = m_file.read(blocco.data(), blocco.size());
+        if (letti < 0)
             fallisci("lettura");
-        const qint64 interi = blocco.size() / m_lunghezza;
+        const QByteArrayView dati(blocco.constData(), letti);
+        const qint64 interi = letti / m_lunghezza;
         for (qint64 i = 0; i < interi; ++i) {
-            if (!visita(++posizione, QByteArrayView(blocco).sliced(i * m_lunghezza, m_lunghezza)))
+            if (!visita(++posizione, dati.sliced(i * m_lunghezza, m_lunghezza)))
                 return;
         }
-        if (blocco.size() < kRecordPerLettura * m_lunghezza)
+        if (letti < blocco.size())
             return;
     }
 }

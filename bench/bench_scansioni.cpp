@@ -1,0 +1,151 @@
+// The three note lists and a three-criteria search on a large archive, each against reading
+// the same file start to end as `cat` would; then the falling-due dialog on screen with all its
+// lines and the search results with every note, and the memory a list takes against the text
+// of its lines.
+//   bench_scansioni [notes, default 100000] [runs, default 5]
+#include "app/schermi.h"
+#include "generatore.h"
+#include "monitoring/TfrmCambialiInScadenza.h"
+#include "monitoring/TfrmTrovaCambiali.h"
+#include "monitoring/elenchi.h"
+#include "notes/TfrmCambiali.h"
+#include "supporto/serviziprova.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+
+#include <malloc.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+double mediana(int volte, const std::function<void()>& lavoro)
+{
+    std::vector<double> ms;
+    for (int i = 0; i < volte; ++i) {
+        QElapsedTimer orologio;
+        orologio.start();
+        lavoro();
+        ms.push_back(orologio.nsecsElapsed() / 1e6);
+    }
+    std::sort(ms.begin(), ms.end());
+    return ms[ms.size() / 2];
+}
+
+size_t heapInUso()
+{
+    return mallinfo2().uordblks;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int quante = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 100000;
+    const int volte = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 5;
+
+    ServiziDiProva servizi;
+    const QString cartella = servizi.cartellaProgramma();
+    Generatore::cambiali(cartella, quante);
+    const QString percorso = cartella + QLatin1String(kFileCambiali);
+    const QDate oggi(2023, 6, 1);
+
+    const auto cat = [&] {
+        QFile file(percorso);
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+            qFatal("cannot read the archive");
+        QByteArray blocco(1 << 17, Qt::Uninitialized);
+        while (file.read(blocco.data(), blocco.size()) > 0) { }
+    };
+    cat(); // the same page cache for every figure
+    const double msCat = mediana(volte, cat);
+
+    std::array<QString, Elenchi::kNumeroCriteri> criteri;
+    criteri[0] = QStringLiteral("ross");      // Debitore
+    criteri[3] = QStringLiteral("/2021");     // DataSca
+    criteri[5] = QStringLiteral("fornitura"); // Causale
+    size_t righe[4] = {};
+    struct Misura
+    {
+        const char* nome;
+        std::function<size_t()> lavoro;
+    };
+    const Misura misure[] = {
+        { "notes falling due",
+            [&] { return Elenchi::cambialiInScadenza(cartella, oggi).righe.size(); } },
+        { "expired notes", [&] { return Elenchi::cambialiScadute(cartella, oggi).righe.size(); } },
+        { "search, no criteria",
+            [&] { return Elenchi::trovaCambiali(cartella, {}).righe.size(); } },
+        { "search, 3 criteria",
+            [&] { return Elenchi::trovaCambiali(cartella, criteri).righe.size(); } },
+    };
+
+    std::printf("archive: %d notes, %lld bytes; median of %d runs\n", quante,
+        static_cast<long long>(QFile(percorso).size()), volte);
+    std::printf("%-22s %9.1f ms\n", "whole file (as cat)", msCat);
+    double peggiore = 0;
+    for (size_t i = 0; i < std::size(misure); ++i) {
+        const double ms = mediana(volte, [&] { righe[i] = misure[i].lavoro(); });
+        peggiore = std::max(peggiore, ms / msCat);
+        std::printf(
+            "%-22s %9.1f ms  %6zu lines  %5.2f x cat\n", misure[i].nome, ms, righe[i], ms / msCat);
+    }
+
+    // Memory of a list: heap held by the sorted lines, against their text (UTF-16).
+    const size_t prima = heapInUso();
+    size_t testo = 0;
+    {
+        ModelloRighe modello;
+        modello.imposta(Elenchi::trovaCambiali(cartella, {}).righe);
+        for (const auto& riga : modello.righe())
+            testo += size_t(riga.testo.size()) * sizeof(QChar);
+        const size_t tenuta = heapInUso() - prima;
+        std::printf("list memory: %zu lines, %.1f MB held, text %.1f MB, %.2f x text\n",
+            modello.righe().size(), tenuta / 1e6, testo / 1e6, double(tenuta) / double(testo));
+    }
+
+    // The falling-due dialog from its creation until it is painted with all its lines.
+    creaSchermi();
+    const QDate veraOggi = servizi.momento.date();
+    servizi.momento.setDate(QDate(2026, 1, 1)); // every unpaid note is listed
+    QElapsedTimer orologio;
+    orologio.start();
+    qint64 nsDialogo = 0;
+    int mostrate = 0;
+    {
+        TfrmCambialiInScadenza dlg(frmCambiali);
+        dlg.show();
+        QApplication::processEvents();
+        dlg.grab();
+        nsDialogo = orologio.nsecsElapsed();
+        mostrate = dlg.elenco()->modello().rowCount();
+    }
+    servizi.momento.setDate(veraOggi);
+    std::printf(
+        "falling-due dialog on screen:   %8.1f ms with %d lines\n", nsDialogo / 1e6, mostrate);
+
+    // The search with no criteria: every note of the archive on screen.
+    qint64 nsRicerca = 0;
+    {
+        TfrmTrovaCambiali dlg(frmCambiali);
+        dlg.show();
+        QApplication::processEvents();
+        orologio.restart();
+        dlg.btnCerca->click();
+        QApplication::processEvents();
+        dlg.grab();
+        nsRicerca = orologio.nsecsElapsed();
+        mostrate = dlg.elenco()->modello().rowCount();
+    }
+    std::printf(
+        "search results on screen:       %8.1f ms with %d lines\n", nsRicerca / 1e6, mostrate);
+    distruggiSchermi();
+    return peggiore <= 3.0 && std::max(nsDialogo, nsRicerca) < 1000000000 ? 0 : 1;
+}

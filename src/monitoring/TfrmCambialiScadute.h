@@ -1,0 +1,17 @@
+#pragma once
+
+#include "monitoring/DialogoMonitoraggio.h"
+
+// The unpaid notes whose due date has passed.
+class TfrmCambialiScadute : public DialogoMonitoraggio
+{
+    Q_OBJECT
+public:
+    explicit TfrmCambialiScadute(QWidget* parent = nullptr);
+
+protected:
+    Scansione::Esito costruisci(const QString& cartella, QDate oggi) const override;
+
+private:
+    static QString s_ultimaRicerca;
+};

@@ -1,0 +1,122 @@
+#include "monitoring/elenchi.h"
+
+#include "archive/cambiale.h"
+#include "monitoring/ricerca.h"
+#include "monitoring/scadenze.h"
+
+namespace Elenchi {
+
+namespace {
+
+using Campo = Scansione::CampoScelto<TCambiale>;
+
+QString percorso(const QString& cartella)
+{
+    return cartella + QLatin1String(kFileCambiali);
+}
+
+std::vector<Campo> campi(std::initializer_list<QString TCambiale::*> membri)
+{
+    return Scansione::scegli<TCambiale>(kCampiCambiale, membri);
+}
+
+// The lines, located once in the record layout.
+const std::vector<Righe::ColonnaPosta>& rigaMonitoraggio()
+{
+    static const auto poste = Righe::posiziona<TCambiale>(kCampiCambiale, Righe::kRigaMonitoraggio);
+    return poste;
+}
+
+const std::vector<Righe::ColonnaPosta>& rigaArchivio()
+{
+    static const auto poste = Righe::posiziona<TCambiale>(kCampiCambiale, Righe::kRigaArchivio);
+    return poste;
+}
+
+Scansione::Esame riga(Scadenze::Esito esito, QByteArrayView record, QString& testo)
+{
+    switch (esito) {
+    case Scadenze::Esito::Esclusa:
+        return Scansione::Esame::Salta;
+    case Scadenze::Esito::Illeggibile:
+        return Scansione::Esame::Illeggibile;
+    case Scadenze::Esito::InElenco:
+        break;
+    }
+    testo = Righe::componi(record, rigaMonitoraggio());
+    return Scansione::Esame::Riga;
+}
+
+// Room for the longest field of a note.
+using Spazio = std::array<char16_t, 256>;
+
+} // namespace
+
+Scansione::Esito cambialiInScadenza(const QString& cartella, QDate oggi)
+{
+    const auto scelti = campi({ &TCambiale::DataSca, &TCambiale::Avviso, &TCambiale::Pagato });
+    return Scansione::scansiona(
+        percorso(cartella), kLunghezzaCambiale, [&](QByteArrayView record, QString& testo) {
+            Spazio data, avviso, pagato;
+            const auto esito =
+                Scadenze::inScadenza(Scansione::leggiVista(record, scelti[0], data.data()),
+                    Scansione::leggiVista(record, scelti[1], avviso.data()),
+                    Scansione::leggiVista(record, scelti[2], pagato.data()), oggi);
+            return riga(esito, record, testo);
+        });
+}
+
+Scansione::Esito cambialiScadute(const QString& cartella, QDate oggi)
+{
+    const auto scelti = campi({ &TCambiale::DataSca, &TCambiale::Pagato });
+    return Scansione::scansiona(
+        percorso(cartella), kLunghezzaCambiale, [&](QByteArrayView record, QString& testo) {
+            Spazio data, pagato;
+            const auto esito =
+                Scadenze::scaduta(Scansione::leggiVista(record, scelti[0], data.data()),
+                    Scansione::leggiVista(record, scelti[1], pagato.data()), oggi);
+            return riga(esito, record, testo);
+        });
+}
+
+Scansione::Esito trovaCambiali(
+    const QString& cartella, const std::array<QString, kNumeroCriteri>& criteri)
+{
+    const auto cercati = campi({ &TCambiale::Debitore, &TCambiale::CodFisc, &TCambiale::DataEmi,
+        &TCambiale::DataSca, &TCambiale::Creditore, &TCambiale::Causale, &TCambiale::Somma,
+        &TCambiale::Totale, &TCambiale::Dom01, &TCambiale::Note });
+    const Ricerca::Criteri filtro(criteri);
+    return Scansione::scansiona(
+        percorso(cartella), kLunghezzaCambiale, [&](QByteArrayView record, QString& testo) {
+            if (!filtro.soddisfa([&](size_t i) { return Scansione::leggi(record, cercati[i]); }))
+                return Scansione::Esame::Salta;
+            testo = Righe::componi(record, rigaArchivio());
+            return Scansione::Esame::Riga;
+        });
+}
+
+QString avvisoIlleggibili(const std::vector<qint64>& posizioni)
+{
+    if (posizioni.empty())
+        return {};
+    if (posizioni.size() == 1) {
+        return QStringLiteral("Attenzione: la scheda n. %1 non è leggibile e non compare "
+                              "nell'elenco.")
+            .arg(posizioni.front());
+    }
+    constexpr size_t kMassimo = 10;
+    QStringList numeri;
+    for (size_t i = 0; i < std::min(kMassimo, posizioni.size()); ++i)
+        numeri << QString::number(posizioni[i]);
+    QString elenco = numeri.join(QStringLiteral(", "));
+    if (posizioni.size() > kMassimo) {
+        const qsizetype altre = qsizetype(posizioni.size() - kMassimo);
+        elenco +=
+            altre == 1 ? QStringLiteral(" e un'altra") : QStringLiteral(" e altre %1").arg(altre);
+    }
+    return QStringLiteral("Attenzione: le schede n. %1 non sono leggibili e non compaiono "
+                          "nell'elenco.")
+        .arg(elenco);
+}
+
+} // namespace Elenchi

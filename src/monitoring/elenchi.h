@@ -1,0 +1,29 @@
+#pragma once
+
+#include "monitoring/scansione.h"
+
+#include <QDate>
+#include <QString>
+
+#include <array>
+
+struct TCambiale;
+
+// The three lists of notes, each one scan of the note archive of the program folder
+// `cartella` (ending with a separator). They throw ErroreArchivio when the archive cannot be
+// opened or read.
+namespace Elenchi {
+
+Scansione::Esito cambialiInScadenza(const QString& cartella, QDate oggi);
+Scansione::Esito cambialiScadute(const QString& cartella, QDate oggi);
+
+/** The note fields the ten search criteria are matched against, in the order of the boxes. */
+inline constexpr int kNumeroCriteri = 10;
+Scansione::Esito trovaCambiali(
+    const QString& cartella, const std::array<QString, kNumeroCriteri>& criteri);
+
+/** The warning naming the records left out of a list (at most the first ten), or an empty
+ *  text when none was. */
+QString avvisoIlleggibili(const std::vector<qint64>& posizioni);
+
+} // namespace Elenchi

@@ -1,0 +1,126 @@
+#include "monitoring/elencorighe.h"
+
+#include "app/comportamenti.h"
+#include "app/servizi.h"
+#include "archive/testo.h"
+#include "monitoring/elenchi.h"
+#include "monitoring/messaggi.h"
+#include "reports/stampa.h"
+
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QTimer>
+
+namespace {
+
+// Every line is laid out 1600 units wide, so lines never wrap and the list scrolls sideways.
+class DelegatoRiga : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& opzioni, const QModelIndex& indice) const override
+    {
+        return { kLarghezzaRiga, QStyledItemDelegate::sizeHint(opzioni, indice).height() };
+    }
+    static constexpr int kLarghezzaRiga = 1600;
+};
+
+} // namespace
+
+ElencoRighe::ElencoRighe(QListView* lstRecords, QLineEdit* txtTrova, QPushButton* btnTrova,
+    QPushButton* btnStampa, const QString& titoloStampa, QString& ultimaRicerca)
+    : QObject(lstRecords->window())
+    , m_lista(lstRecords)
+    , m_trova(txtTrova)
+    , m_titolo(titoloStampa)
+    , m_ultimaRicerca(ultimaRicerca)
+{
+    m_lista->setModel(&m_modello);
+    m_lista->setItemDelegate(new DelegatoRiga(m_lista));
+    m_lista->setUniformItemSizes(true);
+    m_lista->setWrapping(false);
+    m_lista->setWordWrap(false);
+    m_lista->setTextElideMode(Qt::ElideNone);
+    m_lista->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_lista->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_lista->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_lista->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_lista->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Columns align only in a fixed-pitch font, whatever the style says.
+    QFont carattere(QStringLiteral("Courier New"), 12);
+    carattere.setStyleHint(QFont::Monospace);
+    m_lista->setFont(carattere);
+    QPalette colori = m_lista->palette();
+    colori.setColor(QPalette::Text, Qt::black);
+    m_lista->setPalette(colori);
+
+    Comportamenti::invioPassaA(txtTrova, btnTrova);
+    btnTrova->setAutoDefault(false);
+    btnStampa->setAutoDefault(false);
+    connect(btnTrova, &QPushButton::clicked, this, &ElencoRighe::btnTrovaClick);
+    connect(btnStampa, &QPushButton::clicked, this, &ElencoRighe::btnStampaClick);
+    connect(m_lista, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& indice) {
+        if (!indice.isValid())
+            return;
+        // A copy: opening closes the dialog, which empties the list.
+        const Righe::Riga riga = m_modello.righe()[size_t(indice.row())];
+        emit apri(riga);
+    });
+}
+
+void ElencoRighe::mostra(Scansione::Esito esito)
+{
+    m_modello.imposta(std::move(esito.righe));
+    const QString avviso = Elenchi::avvisoIlleggibili(esito.illeggibili);
+    if (!avviso.isEmpty()) {
+        QWidget* finestra = m_lista->window();
+        QTimer::singleShot(0, finestra, [finestra, avviso] { servizi().avviso(finestra, avviso); });
+    }
+}
+
+void ElencoRighe::svuota()
+{
+    m_modello.svuota();
+}
+
+void ElencoRighe::azzeraRicerca()
+{
+    m_ultimaRicerca.clear();
+    m_trova->clear();
+}
+
+int ElencoRighe::selezionata() const
+{
+    const QModelIndexList scelte = m_lista->selectionModel()->selectedIndexes();
+    return scelte.isEmpty() ? -1 : scelte.first().row();
+}
+
+void ElencoRighe::seleziona(int riga)
+{
+    const QModelIndex indice = m_modello.index(riga);
+    m_lista->selectionModel()->setCurrentIndex(indice, QItemSelectionModel::ClearAndSelect);
+    m_lista->scrollTo(indice);
+}
+
+void ElencoRighe::btnTrovaClick()
+{
+    if (m_modello.rowCount() == 0) {
+        servizi().messaggio(m_lista->window(), kMsgRicercaNonApplicabile);
+        return;
+    }
+    if (selezionata() < 0)
+        seleziona(0);
+    const QString cercato = m_trova->text();
+    const int trovata =
+        Righe::trovaProssima(m_modello.righe(), selezionata(), cercato, m_ultimaRicerca);
+    if (trovata >= 0)
+        seleziona(trovata);
+    m_ultimaRicerca = Testo::minuscoleAZ(cercato);
+}
+
+void ElencoRighe::btnStampaClick()
+{
+    Stampa::elenco(m_lista->window(), m_titolo, m_modello.testi());
+}
