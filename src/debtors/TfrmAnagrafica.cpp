@@ -9,6 +9,8 @@
 #include "checks/apertura.h"
 #include "debtors/TfrmStampaAnagrafica.h"
 #include "debtors/messaggi.h"
+#include "notes/TfrmAllegaCartella.h"
+#include "reports/TfrmExpAnagrafica.h"
 
 #include <QShowEvent>
 
@@ -109,9 +111,9 @@ void TfrmAnagrafica::impostaPulsanti()
         {cmdDuplica, "duplica", "Duplica", "Prepara la schermata per l'inserimento di una nuova scheda duplicando i dati correnti.", &TfrmAnagrafica::cmdDuplicaClick},
         {cmdSalva, "salva", "Salva", "Salva la scheda corrente in archivio.", &TfrmAnagrafica::cmdSalvaClick},
         {cmdTrova, "trova", "Trova", "Trova una scheda in archivio.", nullptr},
-        {cmdFile, "allega", "Allega file", "Allega file alla scheda corrente.", nullptr},
+        {cmdFile, "allega", "Allega file", "Allega file alla scheda corrente.", &TfrmAnagrafica::cmdFileClick},
         {cmdStampa, "stampa", "Stampa", "Stampa la scheda corrente.", &TfrmAnagrafica::cmdStampaClick},
-        {cmdEsporta, "esporta", "Esporta", "Esporta l'archivio in un file di Microsoft Excel.", nullptr},
+        {cmdEsporta, "esporta", "Esporta", "Esporta l'archivio in un file di Microsoft Excel.", &TfrmAnagrafica::cmdEsportaClick},
         {cmdQuestioni, "questioni", "Questioni", "Visualizza il riepilogo delle questioni in sospeso.", nullptr},
         {cmdGuida, "guida", "Guida", "Visualizza la pagina della guida in linea sensibile al contesto.", nullptr},
         {cmdEsci, "esci", "Esci", "Esci da questa schermata di lavoro.", &TfrmAnagrafica::cmdEsciClick},
@@ -298,4 +300,15 @@ void TfrmAnagrafica::btnIbanClick()
 void TfrmAnagrafica::btnCartaClick()
 {
     Controlli::apriCarta(this, txtCarta->text());
+}
+
+void TfrmAnagrafica::cmdFileClick()
+{
+    TfrmAllegaCartella::apri(this, QStringLiteral("anagrafica"));
+}
+
+void TfrmAnagrafica::cmdEsportaClick()
+{
+    TfrmExpAnagrafica esporta(this);
+    servizi().mostraModale(esporta);
 }

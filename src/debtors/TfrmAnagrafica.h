@@ -31,6 +31,8 @@ private slots:
     void cmdDuplicaClick();
     void cmdSalvaClick();
     void cmdStampaClick();
+    void cmdFileClick();
+    void cmdEsportaClick();
     void cmdPrimoClick();
     void cmdIndietroClick();
     void cmdAvantiClick();

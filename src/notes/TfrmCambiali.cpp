@@ -10,10 +10,15 @@
 #include "archive/messaggi.h"
 #include "archive/testo.h"
 #include "checks/apertura.h"
+#include "monitoring/TfrmCambialiInScadenza.h"
+#include "monitoring/TfrmCambialiScadute.h"
+#include "monitoring/TfrmTrovaCambiali.h"
+#include "notes/TfrmAllegaCartella.h"
 #include "notes/TfrmCalendario.h"
 #include "notes/TfrmStampaCambiale.h"
 #include "notes/importi.h"
 #include "notes/messaggi.h"
+#include "reports/TfrmExpCambiali.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -169,14 +174,14 @@ void TfrmCambiali::impostaPulsanti()
     const Pulsante pulsanti[] = {
         {cmdNuovo, "nuovo", "Nuovo", "Prepara la schermata per la registrazione di una nuova scheda.", &TfrmCambiali::cmdNuovoClick},
         {cmdDuplica, "duplica", "Duplica", "Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti.", &TfrmCambiali::cmdDuplicaClick},
-        {cmdFile, "allega", "Allega file", "Allega file alla scheda.", nullptr},
+        {cmdFile, "allega", "Allega file", "Allega file alla scheda.", &TfrmCambiali::cmdFileClick},
         {cmdSalva, "salva", "Salva", "Salva la scheda corrente in archivio.", &TfrmCambiali::cmdSalvaClick},
-        {cmdTrova, "trova", "Trova", "Trova una scheda in archivio.", nullptr},
+        {cmdTrova, "trova", "Trova", "Trova una scheda in archivio.", &TfrmCambiali::cmdTrovaClick},
         {cmdImporta, "importa", "Importa dati", "Importa i dati dall'archivio anagrafico.", nullptr},
         {cmdStampa, "stampa", "Stampa", "Stampa la cambiale su modulo originale.", &TfrmCambiali::cmdStampaClick},
-        {cmdInScadenza, "inscadenza", "In scadenza", "Visualizza il riepilogo delle cambiali in scadenza e di quelle scadute e non pagate.", nullptr},
-        {cmdScadute, "scadute", "Scadute", "Visualizza il riepilogo delle cambiali scadute e non pagate.", nullptr},
-        {cmdEsporta, "esporta", "Esporta archivio", "Esporta l'archivio in un file di Excel.", nullptr},
+        {cmdInScadenza, "inscadenza", "In scadenza", "Visualizza il riepilogo delle cambiali in scadenza e di quelle scadute e non pagate.", &TfrmCambiali::cmdInScadenzaClick},
+        {cmdScadute, "scadute", "Scadute", "Visualizza il riepilogo delle cambiali scadute e non pagate.", &TfrmCambiali::cmdScaduteClick},
+        {cmdEsporta, "esporta", "Esporta archivio", "Esporta l'archivio in un file di Excel.", &TfrmCambiali::cmdEsportaClick},
         {cmdGuida, "guida", "Guida", "Visualizza la guida in linea.", nullptr},
         {cmdEsci, "esci", "Esci", "Esci da questa schermata.", &TfrmCambiali::cmdEsciClick},
         {cmdPrimo, "primo", "", "Visualizza la prima scheda in archivio.", &TfrmCambiali::cmdPrimoClick},
@@ -408,6 +413,36 @@ void TfrmCambiali::cmdStampaClick()
 {
     TfrmStampaCambiale stampa(this);
     servizi().mostraModale(stampa);
+}
+
+void TfrmCambiali::cmdFileClick()
+{
+    TfrmAllegaCartella::apri(this, QStringLiteral("cambiali"));
+}
+
+void TfrmCambiali::cmdTrovaClick()
+{
+    TfrmTrovaCambiali trova(this);
+    trova.lblMemory->setText(QStringLiteral("cambiali"));
+    servizi().mostraModale(trova);
+}
+
+void TfrmCambiali::cmdInScadenzaClick()
+{
+    TfrmCambialiInScadenza inScadenza(this);
+    servizi().mostraModale(inScadenza);
+}
+
+void TfrmCambiali::cmdScaduteClick()
+{
+    TfrmCambialiScadute scadute(this);
+    servizi().mostraModale(scadute);
+}
+
+void TfrmCambiali::cmdEsportaClick()
+{
+    TfrmExpCambiali esporta(this);
+    servizi().mostraModale(esporta);
 }
 
 void TfrmCambiali::btnCodFiscClick()

@@ -39,6 +39,11 @@ private slots:
     void cmdAvantiClick();
     void cmdUltimoClick();
     void cmdStampaClick();
+    void cmdFileClick();
+    void cmdTrovaClick();
+    void cmdInScadenzaClick();
+    void cmdScaduteClick();
+    void cmdEsportaClick();
     void cmdEsciClick();
     void btnCodFiscClick();
     void txtImportoChange();

@@ -18,6 +18,7 @@ class TestAnagrafica : public QObject
 {
     Q_OBJECT
 private slots:
+    void pulsantiDeiDialoghi();
     void init();
     void cleanup();
     void schedaCompletaDaTastiera();
@@ -412,6 +413,19 @@ void TestAnagrafica::archivioInaccessibile()
     QVERIFY(frmAvvio->isVisible());
     f->showMaximized();
     QVERIFY(f->txtNome->text().isEmpty());
+}
+
+void TestAnagrafica::pulsantiDeiDialoghi()
+{
+    QStringList aperti;
+    m_servizi->allaModale = [&](QDialog& dialogo) {
+        aperti << QString::fromLatin1(dialogo.metaObject()->className());
+        if (auto* modo = dialogo.findChild<QLabel*>(QStringLiteral("lblMemory")))
+            QCOMPARE(modo->text(), QStringLiteral("anagrafica"));
+    };
+    clic(frmAnagrafica->cmdFile);
+    clic(frmAnagrafica->cmdEsporta);
+    QCOMPARE(aperti, (QStringList { "TfrmAllegaCartella", "TfrmExpAnagrafica" }));
 }
 
 QTEST_MAIN(TestAnagrafica)

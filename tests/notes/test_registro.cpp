@@ -52,6 +52,8 @@ private slots:
     void controlloCodiceFiscale();
     void archivioInaccessibile();
     void suggerimentiEColori();
+    void pulsantiDeiDialoghi_data();
+    void pulsantiDeiDialoghi();
 
 private:
     void apri()
@@ -778,6 +780,43 @@ void TestRegistro::suggerimentiEColori()
     QCOMPARE(colore(f->txtLuogo), QColor(0xF0, 0xF8, 0xFF));
     QCOMPARE(f->txtCausale->maxLength(), 250);
     QCOMPARE(f->txtCodFisc->maxLength(), 16);
+}
+
+void TestRegistro::pulsantiDeiDialoghi_data()
+{
+    QTest::addColumn<QString>("pulsante");
+    QTest::addColumn<QString>("classe");
+    QTest::addColumn<QString>("modo"); // the mode text the dialog receives, if any
+    QTest::newRow("in scadenza") << "cmdInScadenza"
+                                 << "TfrmCambialiInScadenza"
+                                 << "";
+    QTest::newRow("scadute") << "cmdScadute"
+                             << "TfrmCambialiScadute"
+                             << "";
+    QTest::newRow("trova") << "cmdTrova"
+                           << "TfrmTrovaCambiali"
+                           << "cambiali";
+    QTest::newRow("esporta") << "cmdEsporta"
+                             << "TfrmExpCambiali"
+                             << "";
+    QTest::newRow("allega") << "cmdFile"
+                            << "TfrmAllegaCartella"
+                            << "cambiali";
+}
+
+void TestRegistro::pulsantiDeiDialoghi()
+{
+    QFETCH(QString, pulsante);
+    QFETCH(QString, classe);
+    QFETCH(QString, modo);
+    QStringList aperti;
+    m_servizi->allaModale = [&](QDialog& dialogo) {
+        aperti << QString::fromLatin1(dialogo.metaObject()->className());
+        if (!modo.isEmpty())
+            QCOMPARE(dialogo.findChild<QLabel*>(QStringLiteral("lblMemory"))->text(), modo);
+    };
+    clic(frmCambiali->findChild<QPushButton*>(pulsante));
+    QCOMPARE(aperti, QStringList { classe });
 }
 
 QTEST_MAIN(TestRegistro)
