@@ -118,6 +118,28 @@ qint64 FileRecord::accoda(QByteArrayView record)
     return indice + 1;
 }
 
+qint64 FileRecord::accodaTutti(const std::vector<QByteArray>& records)
+{
+    QByteArray serie;
+    for (const QByteArray& record : records) {
+        if (record.size() != m_lunghezza)
+            fallisci("lunghezza del record");
+        serie += record;
+    }
+    BloccoEsclusivo blocco(m_file.handle());
+    if (!blocco.preso())
+        fallisci("blocco");
+    const qint64 primo = conta();
+    if (!m_file.seek(primo * m_lunghezza)
+        || m_file.write(serie.constData(), serie.size()) != serie.size() || !m_file.flush()
+        || ::fsync(m_file.handle()) != 0) {
+        // Nothing of the series stays: the file ends again after its last whole record.
+        m_file.resize(primo * m_lunghezza);
+        fallisci("scrittura");
+    }
+    return primo + 1;
+}
+
 void FileRecord::scriviA(qint64 indice, QByteArrayView record)
 {
     if (record.size() != m_lunghezza)
