@@ -22,3 +22,7 @@ inline const QString kMsgMancaCausale = kMsgManca.arg(QStringLiteral("la causale
 inline const QString kMsgStampaNonRiuscita =
     QStringLiteral("Attenzione: la stampa della scheda non è andata a buon fine.\n\n"
                    "Si consiglia di controllare le impostazioni della stampante.");
+
+inline const QString kMsgTestiTagliati = QStringLiteral(
+    "Attenzione: questi testi sono più lunghi della loro casella sul modulo e verranno "
+    "tagliati:\n\n%1\n\nStampare comunque?");
