@@ -178,9 +178,13 @@ void TfrmStampaCambiale::aggiornaAnteprima()
         lblTagliati->setStyleSheet(QStringLiteral("color: #1F4E79;"));
         lblTagliati->setText(QStringLiteral("Tutti i testi entrano nelle loro caselle."));
     } else {
-        lblTagliati->setText(QStringLiteral(
-            "Troppo lungo per la sua casella, sarà tagliato dove è segnato in rosso: "
-            "%1. Conviene accorciarlo nel registro prima di stampare.")
+        lblTagliati->setText((tagliati.size() == 1
+                ? QStringLiteral("Testo troppo lungo per la sua casella, sarà tagliato dove è "
+                                 "segnato in rosso: %1. Conviene accorciarlo nel registro prima "
+                                 "di stampare.")
+                : QStringLiteral("Testi troppo lunghi per la loro casella, saranno tagliati dove "
+                                 "è segnato in rosso: %1. Conviene accorciarli nel registro prima "
+                                 "di stampare."))
                                  .arg(tagliati.join(QStringLiteral(", "))));
     }
 }

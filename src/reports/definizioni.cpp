@@ -159,7 +159,7 @@ Definizione foglioDiProva(double superiore, double sinistro, bool orizzontale)
     const Carattere normale { QStringLiteral("Arial"), 10, false, Qt::black };
     const auto testo = [&](double cima, const QString& riga, const Carattere& c) {
         p.testi.push_back(
-            oggetto(QStringLiteral("istruzioni"), QRectF(20, cima, 175, 5), c, { riga }));
+            oggetto(QStringLiteral("istruzioni"), QRectF(20, cima, 180, 5), c, { riga }));
     };
     double y = 100;
     testo(y, QStringLiteral("Foglio di prova per la regolazione dei margini"),
@@ -172,9 +172,11 @@ Definizione foglioDiProva(double superiore, double sinistro, bool orizzontale)
         normale);
     const char* const istruzioni[] = {
         "1. Appoggiare questo foglio su un modulo di cambiale in bianco e guardarli in controluce:",
-        "    leggere sui righelli di quanti millimetri i contorni sono spostati dalle caselle.",
-        "2. Correggere i margini di altrettanti millimetri: contorni troppo in basso o a destra,",
-        "    margine superiore o sinistro più basso; troppo in alto o a sinistra, più alto.",
+        "    i contorni dovrebbero coprire le caselle del modulo. Leggere sui righelli di quanti",
+        "    millimetri sono spostati, in verticale e in orizzontale.",
+        "2. Cambiare i margini di altrettanti millimetri: se i contorni sono più in basso o più",
+        "    a destra delle caselle, ridurre il margine superiore o sinistro; se sono più in alto",
+        "    o più a sinistra, aumentarlo.",
     };
     y += 4;
     for (const char* riga : istruzioni)
