@@ -41,3 +41,7 @@ inline const QString kMsgPianoSpiegazione =
     QStringLiteral("Premendo \"Crea le cambiali\" verranno inserite in archivio %1 cambiali, "
                    "copie della scheda sulla schermata con la propria scadenza e il proprio "
                    "importo. Il bollo è indicativo: non viene salvato.");
+
+inline const QString kMsgTestiTagliati = QStringLiteral(
+    "Attenzione: questi testi sono più lunghi della loro casella sul modulo e verranno "
+    "tagliati:\n\n%1\n\nStampare comunque?");
