@@ -41,6 +41,7 @@ private slots:
     void cmdStampaClick();
     void cmdFileClick();
     void cmdTrovaClick();
+    void cmdImportaClick();
     void cmdInScadenzaClick();
     void cmdScaduteClick();
     void cmdEsportaClick();
