@@ -23,5 +23,6 @@ Scansione::Esito TfrmQuestioni::costruisci(const QString& cartella, QDate) const
 
 void TfrmQuestioni::lstRecordsDblClick(const Righe::Riga& riga)
 {
-    AperturaAnagrafica::apriNellAnagrafica(this, riga, Anagrafiche::rigaQuestioni);
+    AperturaAnagrafica::apriNellAnagrafica(
+        this, riga, Anagrafiche::rigaQuestioni, Anagrafiche::posteQuestioni());
 }

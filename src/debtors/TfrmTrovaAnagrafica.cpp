@@ -16,5 +16,6 @@ TfrmTrovaAnagrafica::TfrmTrovaAnagrafica(QWidget* parent)
 void TfrmTrovaAnagrafica::lstRecordsDblClick(const Righe::Riga& riga)
 {
     if (lblMemory->text().trimmed() == QLatin1String("anagrafica"))
-        AperturaAnagrafica::apriNellAnagrafica(this, riga, Anagrafiche::rigaAnagrafica);
+        AperturaAnagrafica::apriNellAnagrafica(
+            this, riga, Anagrafiche::rigaAnagrafica, Anagrafiche::posteAnagrafica());
 }

@@ -12,6 +12,8 @@ QString percorso(const QString& cartella)
     return cartella + QLatin1String(kFileAnagrafica);
 }
 
+} // namespace
+
 // The lines, located once in the record layout.
 const std::vector<Righe::ColonnaPosta>& posteAnagrafica()
 {
@@ -24,8 +26,6 @@ const std::vector<Righe::ColonnaPosta>& posteQuestioni()
     static const auto poste = Righe::posiziona<TAnagrafica>(kCampiAnagrafica, kRigaQuestioni);
     return poste;
 }
-
-} // namespace
 
 Scansione::Esito trova(const QString& cartella, const std::array<QString, kNumeroCriteri>& criteri)
 {

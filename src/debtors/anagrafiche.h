@@ -33,6 +33,10 @@ inline QString rigaQuestioni(const TAnagrafica& a)
     return Righe::componi<TAnagrafica>(a, kRigaQuestioni);
 }
 
+/** The two lines located in the record's bytes, for building them straight from a file. */
+const std::vector<Righe::ColonnaPosta>& posteAnagrafica();
+const std::vector<Righe::ColonnaPosta>& posteQuestioni();
+
 /** The ten criteria of the search, in the order of their boxes: name, town, telephone (not
  *  the mobile), date of birth, codice fiscale, partita IVA, occupation, agreed plan, pending
  *  issues, notes. */

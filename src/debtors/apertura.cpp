@@ -13,12 +13,12 @@ namespace AperturaAnagrafica {
 
 namespace {
 
-std::optional<std::pair<qint64, TAnagrafica>> ritrova(
-    QWidget* dialogo, const Righe::Riga& riga, QString (*costruisci)(const TAnagrafica&))
+std::optional<std::pair<qint64, TAnagrafica>> ritrova(QWidget* dialogo, const Righe::Riga& riga,
+    QString (*costruisci)(const TAnagrafica&), const std::vector<Righe::ColonnaPosta>& poste)
 {
     try {
         ArchivioAnagrafica archivio(servizi().cartellaProgramma());
-        return Scansione::ritrova(archivio, riga, costruisci);
+        return Scansione::ritrova<TAnagrafica>(archivio, riga, costruisci, poste);
     } catch (const ErroreArchivio&) {
         servizi().errore(dialogo, kMsgArchivioNonAccessibile);
         return std::nullopt;
@@ -27,10 +27,10 @@ std::optional<std::pair<qint64, TAnagrafica>> ritrova(
 
 } // namespace
 
-void apriNellAnagrafica(
-    QWidget* dialogo, const Righe::Riga& riga, QString (*costruisci)(const TAnagrafica&))
+void apriNellAnagrafica(QWidget* dialogo, const Righe::Riga& riga,
+    QString (*costruisci)(const TAnagrafica&), const std::vector<Righe::ColonnaPosta>& poste)
 {
-    if (const auto trovato = ritrova(dialogo, riga, costruisci)) {
+    if (const auto trovato = ritrova(dialogo, riga, costruisci, poste)) {
         frmAnagrafica->mostraAnagrafica(trovato->second);
         frmAnagrafica->lblPosizione->setText(QString::number(trovato->first));
     }
@@ -41,7 +41,8 @@ void importa(QWidget* dialogo, const Righe::Riga& riga, const QString& modo)
     const bool inCambiale = modo == QLatin1String("cambiali");
     if (!inCambiale && modo != QLatin1String("riepilogo"))
         return;
-    const auto trovato = ritrova(dialogo, riga, Anagrafiche::rigaAnagrafica);
+    const auto trovato =
+        ritrova(dialogo, riga, Anagrafiche::rigaAnagrafica, Anagrafiche::posteAnagrafica());
     if (!trovato)
         return;
     const Anagrafiche::PerCambiale dati = Anagrafiche::perCambiale(trovato->second);

@@ -2,6 +2,8 @@
 
 #include "monitoring/righe.h"
 
+#include <vector>
+
 class QWidget;
 struct TAnagrafica;
 
@@ -9,11 +11,11 @@ struct TAnagrafica;
 namespace AperturaAnagrafica {
 
 /** Loads the debtor behind `riga` into the registry with its position (see
- *  Scansione::ritrova; `costruisci` makes the list's line from a debtor). Nothing is loaded
- *  when no debtor gives the line any more; a failure of the archive is reported over
- *  `dialogo`. */
-void apriNellAnagrafica(
-    QWidget* dialogo, const Righe::Riga& riga, QString (*costruisci)(const TAnagrafica&));
+ *  Scansione::ritrova; `costruisci` makes the list's line from a debtor, `poste` from its
+ *  bytes). Nothing is loaded when no debtor gives the line any more; a failure of the archive
+ *  is reported over `dialogo`. */
+void apriNellAnagrafica(QWidget* dialogo, const Righe::Riga& riga,
+    QString (*costruisci)(const TAnagrafica&), const std::vector<Righe::ColonnaPosta>& poste);
 
 /** Copies the debtor behind the debtor line `riga` into the opener named by `modo`:
  *  "cambiali", the seven debtor boxes of the note register; "riepilogo", the codice fiscale

@@ -20,6 +20,8 @@ private slots:
     void ricerca_data();
     void ricerca();
     void questioni();
+    void ritrova_data();
+    void ritrova();
     void perCambiale_data();
     void perCambiale();
     void archivioInaccessibile();
@@ -195,6 +197,42 @@ void TestElenchiAnagrafica::questioni()
         QCOMPARE(ArchivioAnagrafica(cartella()).leggi(4).Nome, QStringLiteral("Neri Ugo"));
     }
     QCOMPARE(posizioni(Anagrafiche::questioni(cartella())), (std::vector<qint64> { 1, 3 }));
+}
+
+void TestElenchiAnagrafica::ritrova_data()
+{
+    QTest::addColumn<bool>("dalleByte");
+    QTest::newRow("righe dai record") << false;
+    QTest::newRow("righe dai byte") << true;
+}
+
+void TestElenchiAnagrafica::ritrova()
+{
+    QFETCH(bool, dalleByte);
+    svuota();
+    ArchivioAnagrafica archivio(cartella());
+    TAnagrafica gemello = debitore("Rossi Mario", "RSSMRA85T10H501Z", "06 1", "", "cliente");
+    gemello.Indirizzo = QStringLiteral("Via Roma");
+    archivio.accoda(gemello);
+    archivio.accoda(debitore("Bianchi Anna", "", "", "", ""));
+    gemello.Indirizzo = QStringLiteral("Via Milano");
+    archivio.accoda(gemello);
+    const QString riga = Anagrafiche::rigaAnagrafica(gemello);
+    const auto ritrova = [&](const QString& testo, qint64 posizione) {
+        std::span<const Righe::ColonnaPosta> poste;
+        if (dalleByte)
+            poste = Anagrafiche::posteAnagrafica();
+        const auto trovato = Scansione::ritrova<TAnagrafica>(
+            archivio, { testo, posizione }, Anagrafiche::rigaAnagrafica, poste);
+        return trovato ? QString::number(trovato->first) + u' ' + trovato->second.Indirizzo
+                       : QString();
+    };
+    QCOMPARE(ritrova(riga, 1), QStringLiteral("1 Via Roma")); // the line clicked, not the last
+    QCOMPARE(ritrova(riga + QStringLiteral("  "), 3), QStringLiteral("3 Via Milano"));
+    // The position no longer gives the line: the last debtor that does.
+    QCOMPARE(ritrova(riga, 2), QStringLiteral("3 Via Milano"));
+    QCOMPARE(ritrova(riga, 9), QStringLiteral("3 Via Milano"));
+    QCOMPARE(ritrova(riga + u'x', 1), QString());
 }
 
 void TestElenchiAnagrafica::perCambiale_data()
