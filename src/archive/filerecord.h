@@ -97,6 +97,12 @@ public:
         });
     }
 
+    /** The same walk over the undecoded bytes, for scans that decode only a few fields. */
+    void perOgniByte(const std::function<bool(qint64, QByteArrayView)>& visita)
+    {
+        m_file.perOgni(visita);
+    }
+
 private:
     FileRecord m_file;
 };

@@ -10,6 +10,7 @@
 #include "archive/messaggi.h"
 #include "archive/testo.h"
 #include "checks/apertura.h"
+#include "debtors/TfrmImportaAnagrafica.h"
 #include "monitoring/TfrmCambialiInScadenza.h"
 #include "monitoring/TfrmCambialiScadute.h"
 #include "monitoring/TfrmTrovaCambiali.h"
@@ -184,7 +185,7 @@ void TfrmCambiali::impostaPulsanti()
         {cmdFile, "allega", "Allega file", "Allega file alla scheda.", &TfrmCambiali::cmdFileClick},
         {cmdSalva, "salva", "Salva", "Salva la scheda corrente in archivio.", &TfrmCambiali::cmdSalvaClick},
         {cmdTrova, "trova", "Trova", "Trova una scheda in archivio.", &TfrmCambiali::cmdTrovaClick},
-        {cmdImporta, "importa", "Importa dati", "Importa i dati dall'archivio anagrafico.", nullptr},
+        {cmdImporta, "importa", "Importa dati", "Importa i dati dall'archivio anagrafico.", &TfrmCambiali::cmdImportaClick},
         {cmdStampa, "stampa", "Stampa", "Stampa la cambiale su modulo originale.", &TfrmCambiali::cmdStampaClick},
         {cmdInScadenza, "inscadenza", "In scadenza", "Visualizza il riepilogo delle cambiali in scadenza e di quelle scadute e non pagate.", &TfrmCambiali::cmdInScadenzaClick},
         {cmdScadute, "scadute", "Scadute", "Visualizza il riepilogo delle cambiali scadute e non pagate.", &TfrmCambiali::cmdScaduteClick},
@@ -455,6 +456,11 @@ void TfrmCambiali::cmdTrovaClick()
     TfrmTrovaCambiali trova(this);
     trova.lblMemory->setText(QStringLiteral("cambiali"));
     servizi().mostraModale(trova);
+}
+
+void TfrmCambiali::cmdImportaClick()
+{
+    TfrmImportaAnagrafica::apri(this, QStringLiteral("cambiali"));
 }
 
 void TfrmCambiali::cmdInScadenzaClick()

@@ -43,6 +43,7 @@ private slots:
     void cmdFileClick();
     void cmdPianoRateClick();
     void cmdTrovaClick();
+    void cmdImportaClick();
     void cmdInScadenzaClick();
     void cmdScaduteClick();
     void cmdEsportaClick();
