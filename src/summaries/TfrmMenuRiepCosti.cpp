@@ -1,6 +1,7 @@
 #include "summaries/TfrmMenuRiepCosti.h"
 
 #include "app/grafica.h"
+#include "debtors/TfrmImportaAnagrafica.h"
 
 TfrmMenuRiepCosti* frmMenuRiepCosti = nullptr;
 
@@ -15,6 +16,8 @@ TfrmMenuRiepCosti::TfrmMenuRiepCosti(QWidget* parent)
     Grafica::pulsanteImmagine(cmdEsci, QStringLiteral(":/img/esci.svg"), QStringLiteral("Esci"),
         QStringLiteral("Esci da questa schermata."));
     connect(cmdEsci, &QPushButton::clicked, this, &TfrmMenuRiepCosti::cmdEsciClick);
+    connect(impCliente, &QPushButton::clicked, this,
+        [this] { TfrmImportaAnagrafica::apri(this, QStringLiteral("riepilogo")); });
 }
 
 void TfrmMenuRiepCosti::cmdEsciClick()
