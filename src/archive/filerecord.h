@@ -44,7 +44,8 @@ public:
 
     /** Writes `record` after the last whole record and returns its position. The file is
      *  locked exclusively from the count to the sync, so two workstations appending at
-     *  once each get a position of their own. */
+     *  once each get a position of their own. When the write or the sync fails the file is
+     *  cut back to the length it had, so nothing of the failed record stays behind. */
     qint64 accoda(QByteArrayView record);
 
     /** Writes `records` one after the other after the last whole record, under one lock, so no
@@ -53,6 +54,7 @@ public:
     qint64 accodaTutti(const std::vector<QByteArray>& records);
 
 private:
+    qint64 dimensione() const;
     void scriviA(qint64 indice, QByteArrayView record);
     [[noreturn]] void fallisci(const char* cosa) const;
 
