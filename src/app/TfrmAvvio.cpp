@@ -1,6 +1,10 @@
 #include "app/TfrmAvvio.h"
 
+#include "app/TfrmGuida.h"
+#include "app/TfrmInfo.h"
+#include "app/TfrmSplash.h"
 #include "app/grafica.h"
+#include "app/produttore.h"
 #include "app/schermi.h"
 #include "app/servizi.h"
 #include "archive/filerecord.h"
@@ -174,26 +178,26 @@ void TfrmAvvio::apriRiepiloghi()
     apriSchermo(frmMenuRiepCosti);
 }
 
-// The information, help and notice screens come with the help subsystem; until then the
-// corner pictures lead to the website, where the same information is published.
 void TfrmAvvio::imgInfoClick()
 {
-    TMisc::Open(kSitoWeb);
+    TfrmInfo frmInfo(this);
+    servizi().mostraModale(frmInfo);
 }
 
 void TfrmAvvio::imgGuidaClick()
 {
-    TMisc::Open(u'"' + percorsoProgramma(QStringLiteral("Guida.pdf")) + u'"');
+    apriGuida(this, Guida::Tema::Generale);
 }
 
 void TfrmAvvio::imgCopyrightClick()
 {
-    TMisc::Open(kSitoWeb);
+    TfrmSplash frmSplash(this);
+    servizi().mostraModale(frmSplash);
 }
 
 void TfrmAvvio::imgSitoClick()
 {
-    TMisc::Open(kSitoWeb);
+    TMisc::Open(Produttore::kSitoWeb);
 }
 
 void TfrmAvvio::imgEsciClick()

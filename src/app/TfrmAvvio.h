@@ -34,6 +34,3 @@ private:
 };
 
 extern TfrmAvvio* frmAvvio;
-
-/** The maker's website, opened by the menu's strip. */
-inline const QString kSitoWeb = QStringLiteral("https://www.tirvanto.it");

@@ -459,6 +459,48 @@ private:
 
 } // namespace
 
+namespace {
+
+class FiltroCollegamento : public QObject
+{
+public:
+    FiltroCollegamento(QLabel* testo, std::function<void()> apri)
+        : QObject(testo)
+        , m_testo(testo)
+        , m_apri(std::move(apri))
+    {
+        colora(Comportamenti::kBluScuro);
+        testo->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* evento) override
+    {
+        if (evento->type() == QEvent::MouseButtonPress) {
+            colora(Comportamenti::kArancione);
+        } else if (evento->type() == QEvent::MouseButtonRelease) {
+            colora(Comportamenti::kBluScuro);
+            const auto* mouse = static_cast<QMouseEvent*>(evento);
+            if (mouse->button() == Qt::LeftButton && m_testo->rect().contains(mouse->position().toPoint()))
+                m_apri();
+        }
+        return false;
+    }
+
+private:
+    void colora(const QColor& colore)
+    {
+        QPalette tavolozza = m_testo->palette();
+        tavolozza.setColor(QPalette::WindowText, colore);
+        m_testo->setPalette(tavolozza);
+    }
+
+    QLabel* m_testo;
+    std::function<void()> m_apri;
+};
+
+} // namespace
+
 namespace Comportamenti {
 
 void riempimentoFuoco(QLineEdit* box, const QColor& riposo, bool fuocoGiallo)
@@ -577,6 +619,15 @@ void suggerimento(QWidget* controllo, QLabel* riga, const QString& testo)
 void svuotaSuggerimento(QWidget* sfondo, QLabel* riga)
 {
     new FiltroSfondo(sfondo, riga);
+}
+
+void collegamento(QLabel* testo, std::function<void()> apri)
+{
+    QFont carattere = testo->font();
+    carattere.setUnderline(true);
+    testo->setFont(carattere);
+    testo->setCursor(Qt::PointingHandCursor);
+    new FiltroCollegamento(testo, std::move(apri));
 }
 
 } // namespace Comportamenti

@@ -88,4 +88,11 @@ void suggerimento(QWidget* controllo, QLabel* riga, const QString& testo);
  *  line, except over an edit box or a control that has a hint of its own. */
 void svuotaSuggerimento(QWidget* sfondo, QLabel* riga);
 
+inline const QColor kBluScuro = QColor(0x00, 0x00, 0x8B);
+inline const QColor kArancione = QColor(0xFF, 0xA5, 0x00);
+
+/** A text link: underlined dark blue with a hand cursor; pressing the mouse on it turns it
+ *  orange, releasing it turns it dark blue again, and a release over it runs `apri`. */
+void collegamento(QLabel* testo, std::function<void()> apri);
+
 } // namespace Comportamenti

@@ -1,5 +1,6 @@
 #include "debtors/TfrmAnagrafica.h"
 
+#include "app/TfrmGuida.h"
 #include "app/comportamenti.h"
 #include "app/grafica.h"
 #include "app/registro.h"
@@ -117,7 +118,7 @@ void TfrmAnagrafica::impostaPulsanti()
         {cmdStampa, "stampa", "Stampa", "Stampa la scheda corrente.", &TfrmAnagrafica::cmdStampaClick},
         {cmdEsporta, "esporta", "Esporta", "Esporta l'archivio in un file di Microsoft Excel.", &TfrmAnagrafica::cmdEsportaClick},
         {cmdQuestioni, "questioni", "Questioni", "Visualizza il riepilogo delle questioni in sospeso.", &TfrmAnagrafica::cmdQuestioniClick},
-        {cmdGuida, "guida", "Guida", "Visualizza la pagina della guida in linea sensibile al contesto.", nullptr},
+        {cmdGuida, "guida", "Guida", "Visualizza la pagina della guida in linea sensibile al contesto.", &TfrmAnagrafica::cmdGuidaClick},
         {cmdEsci, "esci", "Esci", "Esci da questa schermata di lavoro.", &TfrmAnagrafica::cmdEsciClick},
     };
     // clang-format on
@@ -164,6 +165,11 @@ void TfrmAnagrafica::impostaPulsanti()
     for (QWidget* sfondo : std::initializer_list<QWidget*> { panSchermo, panIndirizzo, panDati,
              imgPersona, panBarra1, panBarra2, panBarra3, panBarra4, panBarra5, panBarra6 })
         Comportamenti::svuotaSuggerimento(sfondo, panInfo);
+}
+
+void TfrmAnagrafica::cmdGuidaClick()
+{
+    apriGuida(this, Guida::Tema::Anagrafica);
 }
 
 void TfrmAnagrafica::showEvent(QShowEvent* evento)

@@ -40,6 +40,7 @@ private slots:
     void cmdAvantiClick();
     void cmdUltimoClick();
     void cmdEsciClick();
+    void cmdGuidaClick();
     void btnEmailClick();
     void btnCodFiscClick();
     void btnPartitaIvaClick();

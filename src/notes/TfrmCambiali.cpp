@@ -1,5 +1,6 @@
 #include "notes/TfrmCambiali.h"
 
+#include "app/TfrmGuida.h"
 #include "app/comportamenti.h"
 #include "app/grafica.h"
 #include "app/ini.h"
@@ -190,7 +191,7 @@ void TfrmCambiali::impostaPulsanti()
         {cmdInScadenza, "inscadenza", "In scadenza", "Visualizza il riepilogo delle cambiali in scadenza e di quelle scadute e non pagate.", &TfrmCambiali::cmdInScadenzaClick},
         {cmdScadute, "scadute", "Scadute", "Visualizza il riepilogo delle cambiali scadute e non pagate.", &TfrmCambiali::cmdScaduteClick},
         {cmdEsporta, "esporta", "Esporta archivio", "Esporta l'archivio in un file di Excel.", &TfrmCambiali::cmdEsportaClick},
-        {cmdGuida, "guida", "Guida", "Visualizza la guida in linea.", nullptr},
+        {cmdGuida, "guida", "Guida", "Visualizza la guida in linea.", &TfrmCambiali::cmdGuidaClick},
         {cmdEsci, "esci", "Esci", "Esci da questa schermata.", &TfrmCambiali::cmdEsciClick},
         {cmdPrimo, "primo", "", "Visualizza la prima scheda in archivio.", &TfrmCambiali::cmdPrimoClick},
         {cmdIndietro, "indietro", "", "Visualizza la scheda precedente in archivio.", &TfrmCambiali::cmdIndietroClick},
@@ -218,6 +219,11 @@ void TfrmCambiali::impostaPulsanti()
              static_cast<QWidget*>(panDomiciliazione), static_cast<QWidget*>(panDebitore),
              static_cast<QWidget*>(panAvviso), static_cast<QWidget*>(panPiano) })
         Comportamenti::svuotaSuggerimento(sfondo, panInfo);
+}
+
+void TfrmCambiali::cmdGuidaClick()
+{
+    apriGuida(this, Guida::Tema::Cambiali);
 }
 
 void TfrmCambiali::showEvent(QShowEvent* evento)

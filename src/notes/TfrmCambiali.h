@@ -48,6 +48,7 @@ private slots:
     void cmdScaduteClick();
     void cmdEsportaClick();
     void cmdEsciClick();
+    void cmdGuidaClick();
     void btnCodFiscClick();
     void txtImportoChange();
     void txtImportoExit();

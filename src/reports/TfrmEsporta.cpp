@@ -1,5 +1,6 @@
 #include "reports/TfrmEsporta.h"
 
+#include "app/TfrmGuida.h"
 #include "app/comportamenti.h"
 #include "app/grafica.h"
 #include "app/servizi.h"
@@ -25,8 +26,10 @@ public:
 } // namespace
 
 TfrmEsporta::TfrmEsporta(
-    const Esportazione::Foglio& foglio, Caricatore carica, const QString& titolo, QWidget* parent)
+    const Esportazione::Foglio& foglio, Caricatore carica, const QString& titolo, Guida::Tema tema,
+    QWidget* parent)
     : QDialog(parent)
+    , m_tema(tema)
 {
     setupUi(this);
     setWindowTitle(titolo);
@@ -68,6 +71,7 @@ TfrmEsporta::TfrmEsporta(
         Comportamenti::svuotaSuggerimento(sfondo, panInfo);
     connect(cmdEsporta, &QToolButton::clicked, this, &TfrmEsporta::cmdEsportaClick);
     connect(cmdEsportaXlsx, &QToolButton::clicked, this, &TfrmEsporta::cmdEsportaXlsxClick);
+    connect(cmdGuida, &QToolButton::clicked, this, &TfrmEsporta::cmdGuidaClick);
     connect(cmdEsci, &QToolButton::clicked, this, &QDialog::reject);
 
     {
@@ -101,6 +105,11 @@ void TfrmEsporta::cmdEsportaClick()
 void TfrmEsporta::cmdEsportaXlsxClick()
 {
     esporta(true);
+}
+
+void TfrmEsporta::cmdGuidaClick()
+{
+    apriGuida(this, m_tema);
 }
 
 void TfrmEsporta::esporta(bool xlsx)

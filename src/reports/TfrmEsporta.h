@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/guida.h"
 #include "reports/esportazione.h"
 #include "ui_TfrmEsporta.h"
 
@@ -16,7 +17,7 @@ public:
     using Caricatore = Esportazione::Righe (*)(const QString& cartella);
 
     TfrmEsporta(const Esportazione::Foglio& foglio, Caricatore carica, const QString& titolo,
-        QWidget* parent);
+        Guida::Tema tema, QWidget* parent);
 
     ModelloEsportazione* modello() const { return m_modello; }
 
@@ -26,9 +27,11 @@ protected:
 private slots:
     void cmdEsportaClick();
     void cmdEsportaXlsxClick();
+    void cmdGuidaClick();
 
 private:
     void esporta(bool xlsx);
 
     ModelloEsportazione* m_modello;
+    Guida::Tema m_tema;
 };

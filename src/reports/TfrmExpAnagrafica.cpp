@@ -2,6 +2,7 @@
 
 TfrmExpAnagrafica::TfrmExpAnagrafica(QWidget* parent)
     : TfrmEsporta(Esportazione::kAnagrafica, &Esportazione::caricaAnagrafica,
-        QStringLiteral(" Esporta archivio anagrafico in Microsoft Excel"), parent)
+        QStringLiteral(" Esporta archivio anagrafico in Microsoft Excel"),
+        Guida::Tema::EsportaAnagrafica, parent)
 {
 }

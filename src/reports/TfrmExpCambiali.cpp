@@ -2,6 +2,7 @@
 
 TfrmExpCambiali::TfrmExpCambiali(QWidget* parent)
     : TfrmEsporta(Esportazione::kCambiali, &Esportazione::caricaCambiali,
-        QStringLiteral(" Esporta archivio cambiali in Microsoft Excel"), parent)
+        QStringLiteral(" Esporta archivio cambiali in Microsoft Excel"),
+        Guida::Tema::EsportaCambiali, parent)
 {
 }
