@@ -44,13 +44,15 @@ struct Voce
 
 void impostaCarattere(QTextCursor cursore, double punti, bool grassetto, const QColor& colore)
 {
+    // The whole format is replaced: the Markdown reader's relative heading sizes would win over
+    // a merged point size.
+    QFont carattere(kCarattere);
+    carattere.setPointSizeF(punti);
+    carattere.setBold(grassetto);
     QTextCharFormat formato;
-    formato.setFontFamilies({ kCarattere });
-    formato.setFontPointSize(punti);
-    formato.setFontWeight(grassetto ? QFont::Bold : QFont::Normal);
+    formato.setFont(carattere);
     formato.setForeground(colore);
-    formato.setProperty(QTextFormat::FontSizeAdjustment, 0);
-    cursore.mergeCharFormat(formato);
+    cursore.setCharFormat(formato);
 }
 
 QTextCursor bloccoIntero(QTextDocument& doc, const QTextBlock& blocco)
@@ -234,8 +236,11 @@ int scrivi(const Documento& documento, const QString& pdf, QStringList& mancanti
         c.insertText(QStringLiteral("Indice"), ft);
         for (const Voce& v : voci) {
             QTextBlockFormat fb;
-            fb.setTabPositions({ QTextOption::Tab(aDocumento(area.width()), QTextOption::RightTab) });
-            fb.setLeftMargin(aDocumento(v.livello == 1 ? 0 : mm(7)));
+            // Tab positions count from the block's left margin.
+            const double rientro = v.livello == 1 ? 0 : mm(7);
+            fb.setTabPositions(
+                { QTextOption::Tab(aDocumento(area.width() - rientro), QTextOption::RightTab) });
+            fb.setLeftMargin(aDocumento(rientro));
             fb.setTopMargin(aDocumento(v.livello == 1 ? mm(3) : mm(0.6)));
             QTextCharFormat fc;
             fc.setFont(carattere(v.livello == 1 ? 11.5 : 10.5, v.livello == 1));
