@@ -404,9 +404,10 @@ private:
     QString m_testo;
 };
 
-// The background, and every caption, picture or frame lying on it, empty the hint line. The
-// background is told of every move (mouse tracking); the things on it are told when the mouse
-// enters them, since a move over a widget without tracking never reaches its parent.
+// The background, and every caption, picture or frame lying on it, empty the hint line when
+// the mouse moves over them. Every one of them is told of moves (mouse tracking), since a move
+// over a widget without tracking never reaches its parent. Entering them is not enough: a
+// screen that opens under a resting mouse keeps its line's design text.
 class FiltroSfondo : public QObject
 {
 public:
@@ -415,10 +416,9 @@ public:
         , m_sfondo(sfondo)
         , m_riga(riga)
     {
-        sfondo->setMouseTracking(true);
-        sfondo->installEventFilter(this);
+        segui(sfondo);
         for (QWidget* figlio : sfondo->findChildren<QWidget*>())
-            figlio->installEventFilter(this);
+            segui(figlio);
     }
 
 protected:
@@ -426,23 +426,28 @@ protected:
     {
         if (evento->type() == QEvent::ChildAdded) {
             if (auto* figlio = qobject_cast<QWidget*>(static_cast<QChildEvent*>(evento)->child()))
-                figlio->installEventFilter(this);
-        } else if (oggetto == m_sfondo && evento->type() == QEvent::MouseMove) {
-            const auto* mouse = static_cast<QMouseEvent*>(evento);
-            if (!haSuggerimento(m_sfondo->childAt(mouse->position().toPoint())))
-                m_riga->clear();
-        } else if (oggetto != m_sfondo && evento->type() == QEvent::Enter) {
-            // Entering a panel on the way to a box inside it is not resting on the panel.
-            auto* entrato = static_cast<QWidget*>(oggetto);
+                segui(figlio);
+        } else if (evento->type() == QEvent::MouseMove) {
+            auto* mosso = static_cast<QWidget*>(oggetto);
             QWidget* sotto =
-                entrato->childAt(static_cast<QEnterEvent*>(evento)->position().toPoint());
-            if (!haSuggerimento(sotto ? sotto : entrato))
+                mosso->childAt(static_cast<QMouseEvent*>(evento)->position().toPoint());
+            if (!haSuggerimento(sotto ? sotto : mosso))
                 m_riga->clear();
         }
         return false;
     }
 
 private:
+    void segui(QWidget* w)
+    {
+        // Edit boxes and controls with a hint of their own keep their own mouse handling.
+        if (w != m_sfondo
+            && (qobject_cast<QLineEdit*>(w) || w->property(kProprietaSuggerimento).toBool()))
+            return;
+        w->setMouseTracking(true);
+        w->installEventFilter(this);
+    }
+
     // Edit boxes leave the line as it is, and controls with a hint write their own.
     bool haSuggerimento(QWidget* w) const
     {
@@ -481,7 +486,8 @@ protected:
         } else if (evento->type() == QEvent::MouseButtonRelease) {
             colora(Comportamenti::kBluScuro);
             const auto* mouse = static_cast<QMouseEvent*>(evento);
-            if (mouse->button() == Qt::LeftButton && m_testo->rect().contains(mouse->position().toPoint()))
+            if (mouse->button() == Qt::LeftButton
+                && m_testo->rect().contains(mouse->position().toPoint()))
                 m_apri();
         }
         return false;

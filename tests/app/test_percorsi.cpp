@@ -48,6 +48,8 @@ private:
     void mostra(QWidget* finestra)
     {
         finestra->show();
+        // Within the offscreen screen, where the mouse can reach every control.
+        finestra->move(0, 0);
         QApplication::setActiveWindow(finestra);
         QVERIFY(QTest::qWaitForWindowActive(finestra));
     }
@@ -285,10 +287,12 @@ void TestPercorsi::finestreEsportazione()
         { "cmdGuida", "Visualizza la pagina della guida sensibile al contesto." },
         { "cmdEsci", "Esci da questo ambiente di lavoro." },
     };
-    TfrmExpCambiali cambiali(frmCambiali);
-    mostra(&cambiali);
-    passaSopra(&cambiali, QStringLiteral("Esportazione archivio in Microsoft Excel."),
-        suggerimenti, cambiali.panBarra, QPoint(cambiali.panBarra->width() - 3, 3));
+    {
+        TfrmExpCambiali cambiali(frmCambiali);
+        mostra(&cambiali);
+        passaSopra(&cambiali, QStringLiteral("Esportazione archivio in Microsoft Excel."),
+            suggerimenti, cambiali.panBarra, QPoint(cambiali.panBarra->width() - 3, 3));
+    }
     TfrmExpAnagrafica anagrafica(frmAnagrafica);
     mostra(&anagrafica);
     passaSopra(&anagrafica, QStringLiteral("Esportazione archivio in Microsoft Excel."),
