@@ -11,10 +11,10 @@
 #include "app/servizi.h"
 #include "archive/archivi.h"
 #include "debtors/TfrmAnagrafica.h"
+#include "impaginazione.h"
 #include "notes/TfrmCambiali.h"
 #include "reports/report.h"
 #include "summaries/TfrmMenuRiepCosti.h"
-#include "impaginazione.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -244,10 +244,10 @@ int main(int argc, char* argv[])
     frmCambiali->cmdPrimo->click();
     frmCambiali->cmdAvanti->click();
     cattura(frmCambiali, QStringLiteral("TfrmCambiali"));
-    for (QPushButton* pulsante : { frmCambiali->cmdStampa, frmCambiali->cmdPianoRate,
-             frmCambiali->cmdFile, frmCambiali->cmdTrova, frmCambiali->cmdImporta,
-             frmCambiali->cmdInScadenza, frmCambiali->cmdScadute, frmCambiali->cmdEsporta,
-             frmCambiali->btnCodFisc })
+    for (QPushButton* pulsante :
+        { frmCambiali->cmdStampa, frmCambiali->cmdPianoRate, frmCambiali->cmdFile,
+            frmCambiali->cmdTrova, frmCambiali->cmdImporta, frmCambiali->cmdInScadenza,
+            frmCambiali->cmdScadute, frmCambiali->cmdEsporta, frmCambiali->btnCodFisc })
         pulsante->click();
     premiTasto(frmCambiali->txtDataSca, Qt::Key_A, QStringLiteral("a"));
     frmCambiali->hide();
@@ -255,10 +255,10 @@ int main(int argc, char* argv[])
     catturaSchermo(frmAnagrafica, QStringLiteral("TfrmAnagrafica"));
     frmAnagrafica->cmdPrimo->click();
     cattura(frmAnagrafica, QStringLiteral("TfrmAnagrafica"));
-    for (QAbstractButton* pulsante : std::initializer_list<QAbstractButton*> {
-             frmAnagrafica->cmdTrova, frmAnagrafica->cmdQuestioni, frmAnagrafica->cmdStampa,
-             frmAnagrafica->cmdEsporta, frmAnagrafica->btnPartitaIva, frmAnagrafica->btnIban,
-             frmAnagrafica->btnCarta })
+    for (QAbstractButton* pulsante :
+        std::initializer_list<QAbstractButton*> { frmAnagrafica->cmdTrova,
+            frmAnagrafica->cmdQuestioni, frmAnagrafica->cmdStampa, frmAnagrafica->cmdEsporta,
+            frmAnagrafica->btnPartitaIva, frmAnagrafica->btnIban, frmAnagrafica->btnCarta })
         pulsante->click();
     frmAnagrafica->hide();
 
@@ -270,8 +270,8 @@ int main(int argc, char* argv[])
     guida.sottotitolo = QStringLiteral("Guida all'utilizzo del software");
     guida.markdown = QString::fromUtf8(sorgente.readAll());
     guida.immagini = g_immagini;
-    guida.copertina = Grafica::immagineSvg(QStringLiteral(":/img/notizia.svg"), QSize(625, 380), 3)
-                          .toImage();
+    guida.copertina =
+        Grafica::immagineSvg(QStringLiteral(":/img/notizia.svg"), QSize(625, 380), 3).toImage();
     distruggiSchermi();
     impostaServizi(nullptr);
 
@@ -283,7 +283,8 @@ int main(int argc, char* argv[])
         return 1;
     }
     if (pagine == 0) {
-        std::fprintf(stderr, "genera_guida: impossibile scrivere %s\n", qPrintable(argomenti.at(2)));
+        std::fprintf(
+            stderr, "genera_guida: impossibile scrivere %s\n", qPrintable(argomenti.at(2)));
         return 1;
     }
     std::printf("Guida.pdf: %d pagine, %d schermate\n", pagine, int(g_immagini.size()));

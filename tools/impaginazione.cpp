@@ -74,8 +74,8 @@ bool haImmagine(const QTextBlock& blocco)
 
 // Headings in the guide's blue, a chapter on a new page, pictures centred and fitted to the text
 // width with their caption (the paragraph after them) centred below, tables with thin rules.
-void abbellisci(QTextDocument& doc, const Documento& documento, double larghezza,
-    QStringList& mancanti)
+void abbellisci(
+    QTextDocument& doc, const Documento& documento, double larghezza, QStringList& mancanti)
 {
     struct Immagine
     {
@@ -95,7 +95,10 @@ void abbellisci(QTextDocument& doc, const Documento& documento, double larghezza
             fb.setTopMargin(aDocumento(mm(livello == 1 ? 2 : 5)));
             fb.setBottomMargin(aDocumento(mm(livello == 1 ? 6 : 2.5)));
             QTextCursor(b).setBlockFormat(fb);
-            impostaCarattere(bloccoIntero(doc, b), livello == 1 ? 20 : livello == 2 ? 14 : 12,
+            impostaCarattere(bloccoIntero(doc, b),
+                livello == 1       ? 20
+                    : livello == 2 ? 14
+                                   : 12,
                 true, kBlu);
             dopoImmagine = false;
             continue;
@@ -278,12 +281,12 @@ int scrivi(const Documento& documento, const QString& pdf, QStringList& mancanti
     pittore.fillRect(QRectF(0, 0, pagina.width(), mm(12)), kBlu);
     pittore.setPen(kBlu);
     pittore.setFont(carattere(34, true));
-    pittore.drawText(QRectF(area.left(), mm(60), area.width(), mm(20)), Qt::AlignHCenter,
-        documento.titolo);
+    pittore.drawText(
+        QRectF(area.left(), mm(60), area.width(), mm(20)), Qt::AlignHCenter, documento.titolo);
     pittore.setFont(carattere(18));
     pittore.setPen(kGrigio);
-    pittore.drawText(QRectF(area.left(), mm(82), area.width(), mm(12)), Qt::AlignHCenter,
-        documento.sottotitolo);
+    pittore.drawText(
+        QRectF(area.left(), mm(82), area.width(), mm(12)), Qt::AlignHCenter, documento.sottotitolo);
     if (!documento.copertina.isNull()) {
         const double w = area.width() * 0.9;
         const double h = w * documento.copertina.height() / documento.copertina.width();

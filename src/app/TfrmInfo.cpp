@@ -16,7 +16,8 @@ TfrmInfo::TfrmInfo(QWidget* parent)
     imgTitolo->setAccessibleName(QStringLiteral("Informazioni sul programma"));
     lnkWeb->setText(Produttore::kEmailInfo);
     Grafica::pulsanteImmagine(imgEmail, QStringLiteral(":/img/ico_email.svg"),
-        QStringLiteral("Scrivi un'e-mail"), QStringLiteral("Scrivi un'e-mail per avere informazioni."));
+        QStringLiteral("Scrivi un'e-mail"),
+        QStringLiteral("Scrivi un'e-mail per avere informazioni."));
     Comportamenti::collegamento(lnkWeb, [this] { lnkWebClick(); });
     btnChiudi->setAutoDefault(false);
     connect(imgEmail, &QPushButton::clicked, this, &TfrmInfo::lnkWebClick);

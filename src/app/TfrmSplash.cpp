@@ -15,8 +15,8 @@ TfrmSplash::TfrmSplash(QWidget* parent)
     Grafica::immagine(imgNotizia, QStringLiteral(":/img/notizia.svg"));
     imgNotizia->setAccessibleName(QStringLiteral("Tirvanto 3.0"));
     lnkWeb->setText(Produttore::kSitoWeb);
-    Grafica::pulsanteImmagine(imgWeb, QStringLiteral(":/img/globo.svg"),
-        QStringLiteral("Sito web"), QStringLiteral("Visita il sito web di Tirvanto."));
+    Grafica::pulsanteImmagine(imgWeb, QStringLiteral(":/img/globo.svg"), QStringLiteral("Sito web"),
+        QStringLiteral("Visita il sito web di Tirvanto."));
     Comportamenti::collegamento(lnkWeb, [this] { lnkWebClick(); });
     btnChiudi->setAutoDefault(false);
     connect(imgWeb, &QPushButton::clicked, this, &TfrmSplash::lnkWebClick);

@@ -25,9 +25,8 @@ public:
 
 } // namespace
 
-TfrmEsporta::TfrmEsporta(
-    const Esportazione::Foglio& foglio, Caricatore carica, const QString& titolo, Guida::Tema tema,
-    QWidget* parent)
+TfrmEsporta::TfrmEsporta(const Esportazione::Foglio& foglio, Caricatore carica,
+    const QString& titolo, Guida::Tema tema, QWidget* parent)
     : QDialog(parent)
     , m_tema(tema)
 {

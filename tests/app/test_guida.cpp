@@ -70,8 +70,8 @@ void TestGuida::argomenti_data()
         << Guida::Tema::EsportaCambiali << "Esportazione archivio cambiali in Microsoft Excel" << 3
         << "l'archivio delle cambiali";
     QTest::newRow("esporta anagrafica")
-        << Guida::Tema::EsportaAnagrafica
-        << "Esportazione archivio anagrafico in Microsoft Excel" << 3 << "l'archivio anagrafico";
+        << Guida::Tema::EsportaAnagrafica << "Esportazione archivio anagrafico in Microsoft Excel"
+        << 3 << "l'archivio anagrafico";
 }
 
 void TestGuida::argomenti()

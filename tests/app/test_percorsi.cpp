@@ -113,7 +113,8 @@ void TestPercorsi::cleanup()
 
 void TestPercorsi::cambiaPassword()
 {
-    const QStringList ordine { "txtPasswordOld", "txtPasswordNew", "txtConferma", "txtPasswordOld" };
+    const QStringList ordine { "txtPasswordOld", "txtPasswordNew", "txtConferma",
+        "txtPasswordOld" };
     percorri(frmCambiaPassword, ordine, [](QLineEdit* box) {
         // Only the focused box shows its frame.
         for (const char* nome : { "PasswordOld", "PasswordNew", "Conferma" }) {
