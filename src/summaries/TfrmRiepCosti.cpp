@@ -21,8 +21,8 @@ TfrmRiepCosti::TfrmRiepCosti(QWidget* parent)
     : QDialog(parent)
 {
     setupUi(this);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-        | Qt::WindowCloseButtonHint);
+    setWindowFlags(
+        Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowState(Qt::WindowMaximized);
     setMinimumSize(panSchermo->size());
     panSchermo->setStyleSheet(

@@ -32,8 +32,8 @@ inline const QString kMsgIntervalloRovesciato = QStringLiteral(
 inline const QString kMsgFileNonAccessibile =
     QStringLiteral("Attenzione: il file di archivio non risulta accessibile.");
 
-inline const QString kMsgStampaNonApplicabile = QStringLiteral(
-    "Operazione di stampa non applicabile: il riepilogo non contiene nessuna voce.");
+inline const QString kMsgStampaNonApplicabile =
+    QStringLiteral("Operazione di stampa non applicabile: il riepilogo non contiene nessuna voce.");
 inline const QString kDomandaStampa = QStringLiteral("Si vuole stampare il presente riepilogo?");
 /** %1: the debtor label's text. */
 inline const QString kTitoloStampaRiepilogo =

@@ -76,7 +76,7 @@ QString formattaTotale(Decimillesimi totale);
 
 struct Prospetto
 {
-    Scansione::Esito esito; // archive lines of the notes listed, and the notes left out
+    Scansione::Esito esito;   // archive lines of the notes listed, and the notes left out
     Decimillesimi totale = 0; // of exactly the notes listed
 };
 
