@@ -117,11 +117,34 @@ Verdetto verifica(const Data& inizio, const Data& fine)
     return verdetto;
 }
 
+namespace {
+
+constexpr char16_t minuscola(char16_t c)
+{
+    return c >= u'A' && c <= u'Z' ? char16_t(c + 0x20) : c;
+}
+
+// `cercato` (already folded) anywhere in `testo`, with A to Z folded; no copy of `testo`, as
+// the statement tests every note of the archive.
+bool contiene(QStringView testo, QStringView cercato)
+{
+    for (qsizetype i = 0; i + cercato.size() <= testo.size(); ++i) {
+        qsizetype j = 0;
+        while (j < cercato.size() && minuscola(testo[i + j].unicode()) == cercato[j].unicode())
+            ++j;
+        if (j == cercato.size())
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 bool delDebitore(QStringView codFisc, const QString& filtro)
 {
-    if (Testo::taglia(filtro).isEmpty())
+    if (Testo::tagliata(filtro).isEmpty())
         return true;
-    return Testo::minuscoleAZ(codFisc.toString()).contains(Testo::minuscoleAZ(filtro));
+    return contiene(codFisc, Testo::minuscoleAZ(filtro));
 }
 
 bool nellIntervallo(QDate scadenza, QDate inizio, QDate fine)
@@ -131,8 +154,7 @@ bool nellIntervallo(QDate scadenza, QDate inizio, QDate fine)
 
 std::optional<Decimillesimi> leggiImporto(QStringView somma)
 {
-    const QString testo = Testo::taglia(somma);
-    QStringView resto(testo);
+    QStringView resto = Testo::tagliata(somma);
     bool negativo = false;
     if (!resto.isEmpty() && (resto.front() == u'-' || resto.front() == u'+')) {
         negativo = resto.front() == u'-';
@@ -181,11 +203,15 @@ Prospetto prospetto(const QString& cartella, const QString& filtro, QDate inizio
     const auto campi = Scansione::scegli<TCambiale>(
         kCampiCambiale, { &TCambiale::CodFisc, &TCambiale::DataSca, &TCambiale::Somma });
 
+    const bool filtrato = !Testo::tagliata(filtro).isEmpty();
+    const QString cercato = Testo::minuscoleAZ(filtro);
+
     Prospetto p;
     p.esito = Scansione::scansiona(cartella + QLatin1String(kFileCambiali), kLunghezzaCambiale,
         [&](QByteArrayView record, QString& testo) {
             std::array<char16_t, 256> spazio;
-            if (!delDebitore(Scansione::leggiVista(record, campi[0], spazio.data()), filtro))
+            if (filtrato
+                && !contiene(Scansione::leggiVista(record, campi[0], spazio.data()), cercato))
                 return Scansione::Esame::Salta;
             const QDate scadenza =
                 Scadenze::leggiData(Scansione::leggiVista(record, campi[1], spazio.data()));
