@@ -13,6 +13,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 
+#include <time.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -20,17 +22,31 @@
 
 namespace {
 
-double mediana(int volte, const std::function<void()>& lavoro)
+// The median of `volte` runs, in wall time and in the process's processor time (user and
+// system): on a machine shared with other work the second is what the code itself costs.
+struct Tempi
 {
-    std::vector<double> ms;
+    double ms = 0;
+    double msCpu = 0;
+};
+
+Tempi mediana(int volte, const std::function<void()>& lavoro)
+{
+    std::vector<double> ms, msCpu;
     for (int i = 0; i < volte; ++i) {
+        timespec inizio {}, fine {};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &inizio);
         QElapsedTimer orologio;
         orologio.start();
         lavoro();
         ms.push_back(orologio.nsecsElapsed() / 1e6);
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &fine);
+        msCpu.push_back(
+            (fine.tv_sec - inizio.tv_sec) * 1e3 + (fine.tv_nsec - inizio.tv_nsec) / 1e6);
     }
     std::sort(ms.begin(), ms.end());
-    return ms[ms.size() / 2];
+    std::sort(msCpu.begin(), msCpu.end());
+    return { ms[ms.size() / 2], msCpu[msCpu.size() / 2] };
 }
 
 } // namespace
@@ -55,7 +71,7 @@ int main(int argc, char* argv[])
         while (file.read(blocco.data(), blocco.size()) > 0) { }
     };
     cat(); // the same page cache for every figure
-    const double msCat = mediana(volte, cat);
+    const Tempi msCat = mediana(volte, cat);
 
     struct Misura
     {
@@ -69,21 +85,23 @@ int main(int argc, char* argv[])
             QDate(2100, 12, 31) },
         { "one year", {}, QDate(2022, 1, 1), QDate(2022, 12, 31) },
     };
-    std::printf("archive: %d notes, %lld bytes; median of %d runs\n", quante,
-        static_cast<long long>(QFile(percorso).size()), volte);
-    std::printf("%-22s %9.1f ms\n", "whole file (as cat)", msCat);
+    std::printf("archive: %d notes, %lld bytes; median of %d runs, wall and processor time\n",
+        quante, static_cast<long long>(QFile(percorso).size()), volte);
+    std::printf("%-22s %8.1f ms %8.1f ms cpu\n", "whole file (as cat)", msCat.ms, msCat.msCpu);
     double peggiore = 0;
     for (const Misura& m : misure) {
         size_t righe = 0;
         QString totale;
-        const double ms = mediana(volte, [&] {
+        const Tempi t = mediana(volte, [&] {
             const auto p = Riepiloghi::prospetto(cartella, m.filtro, m.inizio, m.fine);
             righe = p.esito.righe.size();
             totale = Riepiloghi::formattaTotale(p.totale);
         });
-        peggiore = std::max(peggiore, ms / msCat);
-        std::printf("%-22s %9.1f ms  %6zu lines  %5.2f x cat  total %s\n", m.nome, ms, righe,
-            ms / msCat, qPrintable(totale));
+        peggiore = std::max(peggiore, t.msCpu / msCat.msCpu);
+        std::printf("%-22s %8.1f ms %8.1f ms cpu  %6zu lines  %5.2f x cat (wall %5.2f)  "
+                    "total %s\n",
+            m.nome, t.ms, t.msCpu, righe, t.msCpu / msCat.msCpu, t.ms / msCat.ms,
+            qPrintable(totale));
     }
 
     // The statement dialog from its creation until it is painted with every note.
