@@ -188,6 +188,15 @@ void TestSchermiRiepilogo::caselleElencoNonSiDigitano()
 
         QTest::keyClick(box, Qt::Key_Backspace);
         QVERIFY2(box->currentText().isEmpty(), qPrintable(nome));
+        // The keyboard way to pick: F4 opens the list, the arrows and Enter choose.
+        QTest::keyClick(box, Qt::Key_F4);
+        QTRY_VERIFY(box->view()->isVisible());
+        QTest::keyClick(box->view(), Qt::Key_Down);
+        QTest::keyClick(box->view(), Qt::Key_Return);
+        QTRY_VERIFY(!box->view()->isVisible());
+        QVERIFY(!box->currentText().isEmpty());
+        QVERIFY(box->findText(box->currentText()) >= 0);
+        QVERIFY(box->hasFocus());
         scegli(box, voce);
         QTest::keyClick(box, Qt::Key_Delete);
         QVERIFY(box->currentText().isEmpty());
