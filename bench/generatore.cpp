@@ -16,6 +16,8 @@ constexpr std::array kNomi = { "Mario", "Giulia", "Luca", "Francesca", "Marco", 
     "Sara", "Giuseppe", "Anna", "Paolo", "Elena" };
 constexpr std::array kCitta = { "Roma", "Milano", "Napoli", "Torino", "Forlì", "Bologna",
     "Città di Castello", "Bari", "Perugia", "Cantù" };
+constexpr std::array kOccupazioni = { "Artigiano", "Commerciante", "Impiegato",
+    "Libero professionista", "Pensionato", "Agricoltore" };
 constexpr std::array kProvince = { "RM", "MI", "NA", "TO", "FC", "BO", "PG", "BA", "PG", "CO" };
 
 // Records are written straight into the file in large blocks: the record file's own append
@@ -101,8 +103,24 @@ void anagrafiche(const QString& cartella, int quante)
             a.Tel = QStringLiteral("06 %1").arg(caso() % 10000000);
             a.Email = QStringLiteral("debitore%1@esempio.it").arg(i);
             a.Sesso = (i % 2) ? QStringLiteral("M") : QStringLiteral("F");
-            a.CodFisc = QStringLiteral("RSSMRA85T10A562S");
+            a.DataNasc = QDate(1940, 1, 1)
+                             .addDays(int(caso() % 25000))
+                             .toString(QStringLiteral("dd/MM/yyyy"));
+            a.CodFisc =
+                QStringLiteral("RSSMRA85T10A%1Z").arg(caso() % 1000, 3, 10, QLatin1Char('0'));
+            a.PartitaIva = (i % 5 == 0)
+                ? QStringLiteral("%1").arg(caso() % 100000000000ULL, 11, 10, QLatin1Char('0'))
+                : QString();
+            a.Cel = QStringLiteral("3%1 %2")
+                        .arg(caso() % 100, 2, 10, QLatin1Char('0'))
+                        .arg(caso() % 10000000);
+            a.Occupazione = QString::fromUtf8(kOccupazioni[caso() % kOccupazioni.size()]);
+            a.Prodotti = QStringLiteral("%1 cambiali da %2,00 euro")
+                             .arg(1 + caso() % 12)
+                             .arg(100 + caso() % 2000);
             a.Questioni = (i % 11 == 0) ? QStringLiteral("Rata di marzo non pagata") : QString();
+            a.Note = (i % 3 == 0) ? QStringLiteral("Preferisce essere contattato la mattina")
+                                  : QString();
             return a;
         });
 }

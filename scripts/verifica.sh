@@ -14,10 +14,12 @@ compila "$RADICE/build-prove" -DCMAKE_BUILD_TYPE=Debug -DTIRVANTO_WERROR=ON
 (cd "$RADICE/build-prove" && ctest --output-on-failure --parallel "$(nproc)")
 
 if [ "${TIRVANTO_SENZA_SANITIZER:-}" != 1 ]; then
-    # With clang: its UBSan catches signed overflows that GCC folds away.
-    echo "== prove con AddressSanitizer e UBSan (clang)"
+    # With clang: its UBSan catches signed overflows that GCC folds away. The same round builds
+    # the fuzz targets of the file readers; CTest runs each for a fixed number of inputs.
+    echo "== prove con AddressSanitizer e UBSan (clang), fuzzing compreso"
     compila "$RADICE/build-sanitizer" -DCMAKE_BUILD_TYPE=Debug -DTIRVANTO_WERROR=ON \
-        -DTIRVANTO_SANITIZE=ON -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
+        -DTIRVANTO_SANITIZE=ON -DTIRVANTO_FUZZ=ON -DCMAKE_C_COMPILER=clang \
+        -DCMAKE_CXX_COMPILER=clang++
     (cd "$RADICE/build-sanitizer" && ASAN_OPTIONS=detect_leaks=0 \
         UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 ctest --output-on-failure)
 fi

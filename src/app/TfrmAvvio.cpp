@@ -3,13 +3,17 @@
 #include "app/grafica.h"
 #include "app/schermi.h"
 #include "app/servizi.h"
+#include "archive/filerecord.h"
 #include "debtors/TfrmAnagrafica.h"
+#include "monitoring/elenchi.h"
 #include "notes/TfrmCambiali.h"
 #include "summaries/TfrmMenuRiepCosti.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QPainter>
+#include <QShowEvent>
+#include <QTimer>
 
 TfrmAvvio* frmAvvio = nullptr;
 
@@ -73,12 +77,67 @@ TfrmAvvio::TfrmAvvio(QWidget* parent)
     connect(imgCopyright, &QPushButton::clicked, this, &TfrmAvvio::imgCopyrightClick);
     connect(imgSito, &QPushButton::clicked, this, &TfrmAvvio::imgSitoClick);
     connect(imgEsci, &QPushButton::clicked, this, &TfrmAvvio::imgEsciClick);
+
+    btnDaIncassare->setFlat(true);
+    btnDaIncassare->setCursor(Qt::PointingHandCursor);
+    btnDaIncassare->setFocusPolicy(Qt::NoFocus);
+    btnDaIncassare->setStyleSheet(
+        QStringLiteral("QPushButton { color: #B8860B; font: bold 10pt 'Verdana'; border: none;"
+                       " background: transparent; }"
+                       "QPushButton:hover { color: #1F4E79; text-decoration: underline; }"));
+    btnDaIncassare->setAccessibleDescription(
+        QStringLiteral("Apre il registro con il riepilogo delle cambiali in scadenza."));
+    connect(btnDaIncassare, &QPushButton::clicked, this, &TfrmAvvio::btnDaIncassareClick);
 }
 
 void TfrmAvvio::paintEvent(QPaintEvent*)
 {
     QPainter pittore(this);
     Grafica::sfumatura(pittore, rect(), Grafica::kBluMenu, Qt::white);
+    // The count starts once the menu has been painted, so the menu never waits for it.
+    if (m_contaInAttesa) {
+        m_contaInAttesa = false;
+        QTimer::singleShot(0, this, &TfrmAvvio::contaDaIncassare);
+    }
+}
+
+void TfrmAvvio::showEvent(QShowEvent* evento)
+{
+    QWidget::showEvent(evento);
+    if (evento->spontaneous())
+        return;
+    btnDaIncassare->hide();
+    m_contaInAttesa = true;
+    update();
+}
+
+// What the falling-due list would show: the same scan, with its unreadable records skipped.
+// Nothing shows for an empty archive, or one that cannot be read.
+void TfrmAvvio::contaDaIncassare()
+{
+    qsizetype quante = 0;
+    try {
+        quante =
+            qsizetype(Elenchi::cambialiInScadenza(servizi().cartellaProgramma(), servizi().oggi())
+                          .righe.size());
+    } catch (const ErroreArchivio&) {
+        quante = 0;
+    }
+    if (quante == 0) {
+        btnDaIncassare->hide();
+        return;
+    }
+    btnDaIncassare->setText(quante == 1
+            ? QStringLiteral("Da incassare: 1 cambiale in scadenza o scaduta")
+            : QStringLiteral("Da incassare: %1 cambiali in scadenza o scadute").arg(quante));
+    btnDaIncassare->setAccessibleName(btnDaIncassare->text());
+    btnDaIncassare->show();
+}
+
+void TfrmAvvio::btnDaIncassareClick()
+{
+    apriCambiali();
+    frmCambiali->cmdInScadenza->click();
 }
 
 void TfrmAvvio::resizeEvent(QResizeEvent* evento)

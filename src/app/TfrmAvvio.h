@@ -11,6 +11,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* evento) override;
+    void showEvent(QShowEvent* evento) override;
     void resizeEvent(QResizeEvent* evento) override;
     void closeEvent(QCloseEvent* evento) override;
 
@@ -23,9 +24,13 @@ private slots:
     void imgCopyrightClick();
     void imgSitoClick();
     void imgEsciClick();
+    void btnDaIncassareClick();
 
 private:
     void apriSchermo(QWidget* schermo);
+    void contaDaIncassare();
+
+    bool m_contaInAttesa = false;
 };
 
 extern TfrmAvvio* frmAvvio;

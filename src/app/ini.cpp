@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <unistd.h>
+
 namespace {
 
 const QString kFineRiga = QStringLiteral("\r\n");
@@ -159,6 +161,11 @@ void FileIni::salva() const
     QSaveFile file(m_percorso);
     file.setDirectWriteFallback(true);
     const QByteArray byte = inByte();
-    if (!file.open(QIODevice::WriteOnly) || file.write(byte) != byte.size() || !file.commit())
+    // QSaveFile::commit() (Qt 6.4) neither reports a failed flush of its buffer nor a failed
+    // sync: on a full disk it would put a cut-off file in place of the old one and return true.
+    // Flushing and syncing first makes those failures ours; the unfinished copy is then
+    // discarded and the old file stays.
+    if (!file.open(QIODevice::WriteOnly) || file.write(byte) != byte.size() || !file.flush()
+        || ::fsync(file.handle()) != 0 || !file.commit())
         throw ErroreIni(("scrittura di " + m_percorso + ": " + file.errorString()).toStdString());
 }

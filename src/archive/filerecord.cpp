@@ -1,6 +1,7 @@
 #include "archive/filerecord.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -64,7 +65,16 @@ FileRecord::~FileRecord() = default;
 
 qint64 FileRecord::conta() const
 {
-    return m_file.size() / m_lunghezza;
+    return dimensione() / m_lunghezza;
+}
+
+qint64 FileRecord::dimensione() const
+{
+    // QFile::size() reads a failed stat as 0 bytes, and an append would then land on record 1.
+    struct stat stato;
+    if (::fstat(m_file.handle(), &stato) != 0)
+        fallisci("lettura della dimensione");
+    return stato.st_size;
 }
 
 QByteArray FileRecord::leggi(qint64 posizione)
@@ -116,9 +126,43 @@ qint64 FileRecord::accoda(QByteArrayView record)
     BloccoEsclusivo blocco(m_file.handle());
     if (!blocco.preso())
         fallisci("blocco");
-    const qint64 indice = conta();
-    scriviA(indice, record);
+    const qint64 prima = dimensione();
+    const qint64 indice = prima / m_lunghezza;
+    try {
+        scriviA(indice, record);
+    } catch (const ErroreArchivio&) {
+        // A full disk leaves part of the record behind, and a failed sync a whole one the user
+        // is told was not saved (saving again would store it twice): the file goes back to the
+        // size it had. Still under the lock, so no other workstation's record is cut off.
+        int esito;
+        do {
+            esito = ::ftruncate(m_file.handle(), prima);
+        } while (esito == -1 && errno == EINTR);
+        throw;
+    }
     return indice + 1;
+}
+
+qint64 FileRecord::accodaTutti(const std::vector<QByteArray>& records)
+{
+    QByteArray serie;
+    for (const QByteArray& record : records) {
+        if (record.size() != m_lunghezza)
+            fallisci("lunghezza del record");
+        serie += record;
+    }
+    BloccoEsclusivo blocco(m_file.handle());
+    if (!blocco.preso())
+        fallisci("blocco");
+    const qint64 primo = conta();
+    if (!m_file.seek(primo * m_lunghezza)
+        || m_file.write(serie.constData(), serie.size()) != serie.size() || !m_file.flush()
+        || ::fsync(m_file.handle()) != 0) {
+        // Nothing of the series stays: the file ends again after its last whole record.
+        m_file.resize(primo * m_lunghezza);
+        fallisci("scrittura");
+    }
+    return primo + 1;
 }
 
 void FileRecord::scriviA(qint64 indice, QByteArrayView record)

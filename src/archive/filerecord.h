@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <stdexcept>
+#include <vector>
 
 // Any failure to open, read or write a record file. Each user action catches it and shows
 // the archive message; what() is for developers only.
@@ -43,10 +44,17 @@ public:
 
     /** Writes `record` after the last whole record and returns its position. The file is
      *  locked exclusively from the count to the sync, so two workstations appending at
-     *  once each get a position of their own. */
+     *  once each get a position of their own. When the write or the sync fails the file is
+     *  cut back to the length it had, so nothing of the failed record stays behind. */
     qint64 accoda(QByteArrayView record);
 
+    /** Writes `records` one after the other after the last whole record, under one lock, so no
+     *  other workstation's record lands among them; returns the first one's position. When a
+     *  write fails the file is cut back to its whole records as before: all or nothing. */
+    qint64 accodaTutti(const std::vector<QByteArray>& records);
+
 private:
+    qint64 dimensione() const;
     void scriviA(qint64 indice, QByteArrayView record);
     [[noreturn]] void fallisci(const char* cosa) const;
 
@@ -74,6 +82,14 @@ public:
         m_file.sovrascrivi(posizione, Codifica(r));
     }
     qint64 accoda(const Record& r) { return m_file.accoda(Codifica(r)); }
+    qint64 accodaTutti(const std::vector<Record>& records)
+    {
+        std::vector<QByteArray> byte;
+        byte.reserve(records.size());
+        for (const Record& r : records)
+            byte.push_back(Codifica(r));
+        return m_file.accodaTutti(byte);
+    }
 
     /** Every record in file order with its position; `visita` returns false to stop. */
     void perOgni(const std::function<bool(qint64, const Record&)>& visita)
@@ -81,6 +97,12 @@ public:
         m_file.perOgni([&](qint64 posizione, QByteArrayView byte) {
             return visita(posizione, Decodifica(byte));
         });
+    }
+
+    /** The same walk over the undecoded bytes, for scans that decode only a few fields. */
+    void perOgniByte(const std::function<bool(qint64, QByteArrayView)>& visita)
+    {
+        m_file.perOgni(visita);
     }
 
 private:

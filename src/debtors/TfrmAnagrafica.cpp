@@ -7,7 +7,9 @@
 #include "archive/archivi.h"
 #include "archive/testo.h"
 #include "checks/apertura.h"
+#include "debtors/TfrmQuestioni.h"
 #include "debtors/TfrmStampaAnagrafica.h"
+#include "debtors/TfrmTrovaAnagrafica.h"
 #include "debtors/messaggi.h"
 #include "notes/TfrmAllegaCartella.h"
 #include "reports/TfrmExpAnagrafica.h"
@@ -110,11 +112,11 @@ void TfrmAnagrafica::impostaPulsanti()
         {cmdNuovo, "nuovo", "Nuovo", "Prepara la schermata per l'inserimento di una nuova scheda.", &TfrmAnagrafica::cmdNuovoClick},
         {cmdDuplica, "duplica", "Duplica", "Prepara la schermata per l'inserimento di una nuova scheda duplicando i dati correnti.", &TfrmAnagrafica::cmdDuplicaClick},
         {cmdSalva, "salva", "Salva", "Salva la scheda corrente in archivio.", &TfrmAnagrafica::cmdSalvaClick},
-        {cmdTrova, "trova", "Trova", "Trova una scheda in archivio.", nullptr},
+        {cmdTrova, "trova", "Trova", "Trova una scheda in archivio.", &TfrmAnagrafica::cmdTrovaClick},
         {cmdFile, "allega", "Allega file", "Allega file alla scheda corrente.", &TfrmAnagrafica::cmdFileClick},
         {cmdStampa, "stampa", "Stampa", "Stampa la scheda corrente.", &TfrmAnagrafica::cmdStampaClick},
         {cmdEsporta, "esporta", "Esporta", "Esporta l'archivio in un file di Microsoft Excel.", &TfrmAnagrafica::cmdEsportaClick},
-        {cmdQuestioni, "questioni", "Questioni", "Visualizza il riepilogo delle questioni in sospeso.", nullptr},
+        {cmdQuestioni, "questioni", "Questioni", "Visualizza il riepilogo delle questioni in sospeso.", &TfrmAnagrafica::cmdQuestioniClick},
         {cmdGuida, "guida", "Guida", "Visualizza la pagina della guida in linea sensibile al contesto.", nullptr},
         {cmdEsci, "esci", "Esci", "Esci da questa schermata di lavoro.", &TfrmAnagrafica::cmdEsciClick},
     };
@@ -311,4 +313,17 @@ void TfrmAnagrafica::cmdEsportaClick()
 {
     TfrmExpAnagrafica esporta(this);
     servizi().mostraModale(esporta);
+}
+
+void TfrmAnagrafica::cmdTrovaClick()
+{
+    TfrmTrovaAnagrafica trova(this);
+    trova.lblMemory->setText(QStringLiteral("anagrafica"));
+    servizi().mostraModale(trova);
+}
+
+void TfrmAnagrafica::cmdQuestioniClick()
+{
+    TfrmQuestioni questioni(this);
+    servizi().mostraModale(questioni);
 }

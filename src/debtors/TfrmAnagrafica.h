@@ -30,6 +30,8 @@ private slots:
     void cmdNuovoClick();
     void cmdDuplicaClick();
     void cmdSalvaClick();
+    void cmdTrovaClick();
+    void cmdQuestioniClick();
     void cmdStampaClick();
     void cmdFileClick();
     void cmdEsportaClick();

@@ -10,3 +10,8 @@ inline const QString kMsgMancaNome =
 inline const QString kMsgMancaSesso = QStringLiteral(
     "Attenzione: per salvare la scheda è necessario indicare il sesso usando la lettera M "
     "oppure F.");
+
+// Print titles of the debtor lists.
+inline const QString kTitoloDatiAnagrafici = QStringLiteral("Riepilogo dati anagrafici");
+inline const QString kTitoloImporta = QStringLiteral("Dati anagrafici");
+inline const QString kTitoloQuestioni = QStringLiteral("Riepilogo questioni in sospeso");

@@ -24,7 +24,10 @@ DialogoMonitoraggio::DialogoMonitoraggio(
     btnChiudi->setAutoDefault(false);
     m_elenco = new ElencoRighe(
         lstRecords, txtTrova, btnTrova, btnStampa, aspetto.titoloStampa, ultimaRicerca);
-    connect(m_elenco, &ElencoRighe::apri, this, &DialogoMonitoraggio::lstRecordsDblClick);
+    connect(m_elenco, &ElencoRighe::apri, this, [this](const Righe::Riga& riga) {
+        lstRecordsDblClick(riga);
+        accept();
+    });
     connect(btnChiudi, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -52,7 +55,6 @@ void DialogoMonitoraggio::formShow()
 void DialogoMonitoraggio::lstRecordsDblClick(const Righe::Riga& riga)
 {
     Apertura::apriNelRegistro(this, riga, Righe::rigaMonitoraggio);
-    accept();
 }
 
 void DialogoMonitoraggio::done(int risultato)

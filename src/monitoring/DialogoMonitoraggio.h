@@ -7,8 +7,9 @@
 
 #include <memory>
 
-// What the falling-due and expired lists share: one window, the list of notes qualified by
-// the subclass, find, print, and opening a note in the register by double-click.
+// What the lists without criteria share (falling due, expired, pending issues): one window, the
+// lines the subclass builds, find, print, and opening a record by double-click (a note in the
+// register unless the subclass opens something else).
 class DialogoMonitoraggio : public QDialog, public Ui::DialogoMonitoraggio
 {
     Q_OBJECT
@@ -25,15 +26,16 @@ public:
     ElencoRighe* elenco() const { return m_elenco; }
 
 protected:
-    /** The qualified notes of the archive in `cartella`; throws ErroreArchivio. */
+    /** The lines of the archive in `cartella`; throws ErroreArchivio. */
     virtual Scansione::Esito costruisci(const QString& cartella, QDate oggi) const = 0;
+    /** Opens the record behind a double-clicked line; the dialog closes afterwards. */
+    virtual void lstRecordsDblClick(const Righe::Riga& riga);
 
     void showEvent(QShowEvent* evento) override;
     void done(int risultato) override;
 
 private:
     void formShow();
-    void lstRecordsDblClick(const Righe::Riga& riga);
 
     ElencoRighe* m_elenco;
 };

@@ -82,10 +82,12 @@ QStringView leggiVista(QByteArrayView record, const CampoScelto<Record>& campo, 
 
 /** The record behind a list line that the user opened: the record at the line's position when
  *  it still gives the same line (both trimmed), otherwise (the archive changed since the list
- *  was built) the last record in file order that does; nothing when none does. */
+ *  was built) the last record in file order that does; nothing when none does. With `poste`
+ *  (the same line located in the record's bytes) that scan builds lines straight from the
+ *  bytes and decodes only the record it keeps. */
 template <typename Record, typename Archivio>
-std::optional<std::pair<qint64, Record>> ritrova(
-    Archivio& archivio, const Righe::Riga& riga, QString (*costruisci)(const Record&))
+std::optional<std::pair<qint64, Record>> ritrova(Archivio& archivio, const Righe::Riga& riga,
+    QString (*costruisci)(const Record&), std::span<const Righe::ColonnaPosta> poste = {})
 {
     const QString cercata = riga.testo.trimmed();
     if (riga.posizione >= 1 && riga.posizione <= archivio.conta()) {
@@ -94,6 +96,17 @@ std::optional<std::pair<qint64, Record>> ritrova(
             return std::pair { riga.posizione, std::move(r) };
     }
     std::optional<std::pair<qint64, Record>> trovato;
+    if (!poste.empty()) {
+        qint64 ultima = 0;
+        archivio.perOgniByte([&](qint64 posizione, QByteArrayView byte) {
+            if (Righe::componi(byte, poste).trimmed() == cercata)
+                ultima = posizione;
+            return true;
+        });
+        if (ultima > 0)
+            trovato = std::pair { ultima, archivio.leggi(ultima) };
+        return trovato;
+    }
     archivio.perOgni([&](qint64 posizione, const Record& r) {
         if (costruisci(r).trimmed() == cercata)
             trovato = std::pair { posizione, r };

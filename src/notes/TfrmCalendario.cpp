@@ -4,6 +4,7 @@
 #include "app/servizi.h"
 #include "notes/TfrmCambiali.h"
 
+#include <QLineEdit>
 #include <QShowEvent>
 
 TfrmCalendario::TfrmCalendario(QWidget* parent)
@@ -28,6 +29,12 @@ TfrmCalendario::TfrmCalendario(QWidget* parent)
 
 void TfrmCalendario::showEvent(QShowEvent* evento)
 {
+    if (destinazione && !evento->spontaneous()) {
+        const QDate data =
+            QDate::fromString(destinazione->text().trimmed(), QStringLiteral("dd/MM/yyyy"));
+        if (data.isValid())
+            calAppuntamenti->setSelectedDate(data);
+    }
     if (!evento->spontaneous())
         Grafica::centraSulPadre(this);
     QDialog::showEvent(evento);
@@ -37,7 +44,9 @@ void TfrmCalendario::showEvent(QShowEvent* evento)
 void TfrmCalendario::btnImportaDataClick()
 {
     const QString data = calAppuntamenti->selectedDate().toString(QStringLiteral("dd/MM/yyyy"));
-    if (lblMemory->text() == QLatin1String("cambiali_dataemi"))
+    if (destinazione)
+        destinazione->setText(data);
+    else if (lblMemory->text() == QLatin1String("cambiali_dataemi"))
         frmCambiali->txtDataEmi->setText(data);
     else if (lblMemory->text() == QLatin1String("cambiali_datasca"))
         frmCambiali->txtDataSca->setText(data);

@@ -10,11 +10,13 @@
 #include "archive/messaggi.h"
 #include "archive/testo.h"
 #include "checks/apertura.h"
+#include "debtors/TfrmImportaAnagrafica.h"
 #include "monitoring/TfrmCambialiInScadenza.h"
 #include "monitoring/TfrmCambialiScadute.h"
 #include "monitoring/TfrmTrovaCambiali.h"
 #include "notes/TfrmAllegaCartella.h"
 #include "notes/TfrmCalendario.h"
+#include "notes/TfrmPianoRate.h"
 #include "notes/TfrmStampaCambiale.h"
 #include "notes/importi.h"
 #include "notes/messaggi.h"
@@ -146,6 +148,10 @@ void TfrmCambiali::impostaCaselle()
         c->installEventFilter(this);
     connect(txtImporto, &QLineEdit::textEdited, this, &TfrmCambiali::txtImportoChange);
     connect(txtCents, &QLineEdit::textEdited, this, &TfrmCambiali::txtCentsChange);
+    // The duty follows the amount however it changes: typing, a paste, a note loaded.
+    connect(txtImporto, &QLineEdit::textChanged, this, &TfrmCambiali::aggiornaBollo);
+    connect(txtCents, &QLineEdit::textChanged, this, &TfrmCambiali::aggiornaBollo);
+    lblBollo->setAccessibleName(QStringLiteral("Imposta di bollo"));
 }
 
 void TfrmCambiali::impostaPulsanti()
@@ -157,6 +163,7 @@ void TfrmCambiali::impostaPulsanti()
         " border: 1px solid #CDDFEE; border-radius: 8px; }"
         "QLabel { color: #1F4E79; }"
         "#panFronte QLabel { color: #5A4713; }"
+        "#lblBollo { font: bold 10pt 'Verdana'; }"
         "#lblPosizione { background: white; border: 1px solid #9DB8D2; border-radius: 6px; }"
         "#panInfo { background-color: #3030DD; color: white; }"));
     Grafica::immagine(imgEmblema, QStringLiteral(":/img/emblema.svg"));
@@ -174,10 +181,11 @@ void TfrmCambiali::impostaPulsanti()
     const Pulsante pulsanti[] = {
         {cmdNuovo, "nuovo", "Nuovo", "Prepara la schermata per la registrazione di una nuova scheda.", &TfrmCambiali::cmdNuovoClick},
         {cmdDuplica, "duplica", "Duplica", "Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti.", &TfrmCambiali::cmdDuplicaClick},
+        {cmdPianoRate, "piano", "Piano rate", "Crea in una volta le cambiali di un pagamento a rate, una per ogni rata.", &TfrmCambiali::cmdPianoRateClick},
         {cmdFile, "allega", "Allega file", "Allega file alla scheda.", &TfrmCambiali::cmdFileClick},
         {cmdSalva, "salva", "Salva", "Salva la scheda corrente in archivio.", &TfrmCambiali::cmdSalvaClick},
         {cmdTrova, "trova", "Trova", "Trova una scheda in archivio.", &TfrmCambiali::cmdTrovaClick},
-        {cmdImporta, "importa", "Importa dati", "Importa i dati dall'archivio anagrafico.", nullptr},
+        {cmdImporta, "importa", "Importa dati", "Importa i dati dall'archivio anagrafico.", &TfrmCambiali::cmdImportaClick},
         {cmdStampa, "stampa", "Stampa", "Stampa la cambiale su modulo originale.", &TfrmCambiali::cmdStampaClick},
         {cmdInScadenza, "inscadenza", "In scadenza", "Visualizza il riepilogo delle cambiali in scadenza e di quelle scadute e non pagate.", &TfrmCambiali::cmdInScadenzaClick},
         {cmdScadute, "scadute", "Scadute", "Visualizza il riepilogo delle cambiali scadute e non pagate.", &TfrmCambiali::cmdScaduteClick},
@@ -228,6 +236,8 @@ void TfrmCambiali::inChiusura()
 
 void TfrmCambiali::leggiPredefiniti()
 {
+    m_aliquota = Bollo::aliquotaImpostata(servizi().cartellaProgramma());
+    aggiornaBollo();
     QLineEdit* const caselle[] = { txtLuogo, txtDom01, txtDom02, txtDom03, txtDom04, txtDom05 };
     FileIni ini = FileIni::daByte({});
     try {
@@ -415,6 +425,27 @@ void TfrmCambiali::cmdStampaClick()
     servizi().mostraModale(stampa);
 }
 
+void TfrmCambiali::cmdPianoRateClick()
+{
+    // Every instalment is a copy of the note on the screen: it must say what a note says.
+    const std::pair<QLineEdit*, const char*> necessari[] = {
+        { txtLuogo, "il luogo di emissione" },
+        { txtDataEmi, "la data di emissione" },
+        { txtDebitore, "il debitore" },
+        { txtCausale, "la causale" },
+    };
+    for (const auto& [casella, dato] : necessari) {
+        if (Testo::taglia(casella->text()).isEmpty()) {
+            servizi().avviso(this, kMsgPianoDatiScheda.arg(QString::fromUtf8(dato)));
+            casella->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+    completaCasellaInModifica();
+    TfrmPianoRate piano(this);
+    servizi().mostraModale(piano);
+}
+
 void TfrmCambiali::cmdFileClick()
 {
     TfrmAllegaCartella::apri(this, QStringLiteral("cambiali"));
@@ -425,6 +456,11 @@ void TfrmCambiali::cmdTrovaClick()
     TfrmTrovaCambiali trova(this);
     trova.lblMemory->setText(QStringLiteral("cambiali"));
     servizi().mostraModale(trova);
+}
+
+void TfrmCambiali::cmdImportaClick()
+{
+    TfrmImportaAnagrafica::apri(this, QStringLiteral("cambiali"));
 }
 
 void TfrmCambiali::cmdInScadenzaClick()
@@ -470,6 +506,17 @@ bool TfrmCambiali::eventFilter(QObject* oggetto, QEvent* evento)
         }
     }
     return SchermoPieno::eventFilter(oggetto, evento);
+}
+
+// The stamp duty of the amount on screen, shown beside it as the user types.
+void TfrmCambiali::aggiornaBollo()
+{
+    const std::optional<qint64> importo =
+        Importi::inCentesimi(Importi::somma(txtImporto->text(), txtCents->text()));
+    lblBollo->setText(!importo || *importo == 0
+            ? QString()
+            : QStringLiteral("Imposta di bollo: € %1")
+                  .arg(Importi::daCentesimi(Bollo::centesimi(*importo, m_aliquota))));
 }
 
 void TfrmCambiali::txtImportoChange()

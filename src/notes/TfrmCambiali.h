@@ -3,6 +3,7 @@
 #include "app/navigazione.h"
 #include "app/schermopieno.h"
 #include "archive/cambiale.h"
+#include "notes/bollo.h"
 #include "ui_TfrmCambiali.h"
 
 #include <vector>
@@ -40,7 +41,9 @@ private slots:
     void cmdUltimoClick();
     void cmdStampaClick();
     void cmdFileClick();
+    void cmdPianoRateClick();
     void cmdTrovaClick();
+    void cmdImportaClick();
     void cmdInScadenzaClick();
     void cmdScaduteClick();
     void cmdEsportaClick();
@@ -74,6 +77,7 @@ private:
     std::vector<Etichetta> etichette() const;
     bool incollaImporto(const QString& prima, const QString& incollato);
     bool importoMancante() const;
+    void aggiornaBollo();
     void impostaCaselle();
     void impostaPulsanti();
     bool datiObbligatoriPresenti();
@@ -82,6 +86,8 @@ private:
     void naviga(Navigazione::Verso verso);
     void leggiPredefiniti();
     void scriviPredefiniti();
+
+    Bollo::Aliquota m_aliquota;
 };
 
 extern TfrmCambiali* frmCambiali;

@@ -47,7 +47,15 @@ TfrmStampaCambiale::TfrmStampaCambiale(QWidget* parent)
     connect(btnStampa, &QPushButton::pressed, lblAttendere, &QWidget::show);
     connect(btnStampa, &QPushButton::clicked, this, &TfrmStampaCambiale::btnStampaClick);
     connect(btnAnnulla, &QPushButton::clicked, this, &QDialog::reject);
+    connect(btnFoglioProva, &QPushButton::clicked, this, &TfrmStampaCambiale::btnFoglioProvaClick);
+    btnFoglioProva->setAccessibleDescription(lblFoglioProva->text());
     leggiImpostazioni();
+
+    // The preview follows every change of the margins and the orientation.
+    for (QLineEdit* casella : { txtTop, txtLeft })
+        connect(casella, &QLineEdit::textChanged, this, &TfrmStampaCambiale::aggiornaAnteprima);
+    connect(optVerticale, &QRadioButton::toggled, this, &TfrmStampaCambiale::aggiornaAnteprima);
+    aggiornaAnteprima();
 }
 
 void TfrmStampaCambiale::showEvent(QShowEvent* evento)
@@ -123,19 +131,90 @@ void TfrmStampaCambiale::btnApplicaLeftClick()
     scriviImpostazioni({ QStringLiteral("Sinistro") });
 }
 
+std::pair<int, int> TfrmStampaCambiale::margini() const
+{
+    bool superioreValido = false, sinistroValido = false;
+    const int superiore = Testo::taglia(txtTop->text()).toInt(&superioreValido);
+    const int sinistro = Testo::taglia(txtLeft->text()).toInt(&sinistroValido);
+    if (!superioreValido || !sinistroValido)
+        throw Report::Errore("margine non numerico");
+    return { superiore, sinistro };
+}
+
+Report::Pagine TfrmStampaCambiale::pagineCambiale() const
+{
+    const auto [superiore, sinistro] = margini();
+    const Report::Definizione cambiale = Report::cambiale(
+        frmCambiali->recordDaSchermo(), superiore, sinistro, optOrizzontale->isChecked());
+    return Report::prepara(cambiale, servizi().oggi());
+}
+
+QString TfrmStampaCambiale::elencoTagliati() const
+{
+    QStringList righe;
+    for (const QString& nome : imgAnteprima->tagliati())
+        righe << QStringLiteral("- ") + Report::didascaliaCambiale(nome);
+    return righe.join(u'\n');
+}
+
+void TfrmStampaCambiale::aggiornaAnteprima()
+{
+    lblAnteprima->setText(QStringLiteral("Anteprima sul modulo (foglio A4 %1)")
+                              .arg(optVerticale->isChecked() ? QStringLiteral("verticale")
+                                                             : QStringLiteral("orizzontale")));
+    lblTagliati->setStyleSheet(QStringLiteral("color: #DC143C;"));
+    try {
+        imgAnteprima->mostra(pagineCambiale().front());
+    } catch (const Report::Errore&) {
+        imgAnteprima->mostra(std::nullopt);
+        lblTagliati->setText(QStringLiteral(
+            "I margini devono essere numeri interi di millimetri: l'anteprima non è disponibile."));
+        return;
+    }
+    QStringList tagliati;
+    for (const QString& nome : imgAnteprima->tagliati())
+        tagliati << Report::didascaliaCambiale(nome);
+    if (tagliati.isEmpty()) {
+        lblTagliati->setStyleSheet(QStringLiteral("color: #1F4E79;"));
+        lblTagliati->setText(QStringLiteral("Tutti i testi entrano nelle loro caselle."));
+    } else {
+        lblTagliati->setText((tagliati.size() == 1
+                ? QStringLiteral("Testo troppo lungo per la sua casella, sarà tagliato dove è "
+                                 "segnato in rosso: %1. Conviene accorciarlo nel registro prima "
+                                 "di stampare.")
+                : QStringLiteral("Testi troppo lunghi per la loro casella, saranno tagliati dove "
+                                 "è segnato in rosso: %1. Conviene accorciarli nel registro prima "
+                                 "di stampare."))
+                                 .arg(tagliati.join(QStringLiteral(", "))));
+    }
+}
+
+void TfrmStampaCambiale::btnFoglioProvaClick()
+{
+    lblAttendere->show();
+    try {
+        const auto [superiore, sinistro] = margini();
+        servizi().stampa(this,
+            Report::prepara(Report::foglioDiProva(superiore, sinistro, optOrizzontale->isChecked()),
+                servizi().oggi()));
+    } catch (const std::exception&) {
+        servizi().avviso(this, kMsgStampaNonRiuscita);
+    }
+    lblAttendere->hide();
+}
+
 void TfrmStampaCambiale::btnStampaClick()
 {
+    // Texts too long for their boxes: the user may go back and shorten them first.
+    const QString tagliati = elencoTagliati();
+    if (!tagliati.isEmpty() && !servizi().domanda(this, kMsgTestiTagliati.arg(tagliati))) {
+        lblAttendere->hide();
+        return;
+    }
     scriviImpostazioni({ QStringLiteral("Superiore"), QStringLiteral("Sinistro") });
     lblAttendere->show();
     try {
-        bool superioreValido = false, sinistroValido = false;
-        const int superiore = Testo::taglia(txtTop->text()).toInt(&superioreValido);
-        const int sinistro = Testo::taglia(txtLeft->text()).toInt(&sinistroValido);
-        if (!superioreValido || !sinistroValido)
-            throw Report::Errore("margine non numerico");
-        const Report::Definizione cambiale = Report::cambiale(
-            frmCambiali->recordDaSchermo(), superiore, sinistro, optOrizzontale->isChecked());
-        servizi().stampa(this, Report::prepara(cambiale, servizi().oggi()));
+        servizi().stampa(this, pagineCambiale());
     } catch (const std::exception&) {
         servizi().avviso(this, kMsgStampaNonRiuscita);
     }

@@ -2,6 +2,8 @@
 
 #include "ui_TfrmStampaCambiale.h"
 
+#include "reports/report.h"
+
 #include <QDialog>
 
 // The print dialog of the note register: margins and orientation for the official form,
@@ -19,10 +21,18 @@ private slots:
     void btnStampaClick();
     void btnApplicaTopClick();
     void btnApplicaLeftClick();
+    void btnFoglioProvaClick();
+    void aggiornaAnteprima();
 
 private:
     void leggiImpostazioni();
     void scriviImpostazioni(const QStringList& chiavi);
     void sposta(QLineEdit* casella, int passo);
     QString orientamento() const;
+    /** The margins on screen, top and left; throws Report::Errore when one is not a number. */
+    std::pair<int, int> margini() const;
+    /** The note on screen laid out on the form with the margins and orientation chosen. */
+    Report::Pagine pagineCambiale() const;
+    /** The captions of the texts that will print cut, one per line. */
+    QString elencoTagliati() const;
 };

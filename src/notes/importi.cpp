@@ -214,4 +214,30 @@ std::optional<Importo> leggiIncollato(QStringView testo)
         completaCentesimi(centesimi) };
 }
 
+std::optional<qint64> inCentesimi(QStringView testo)
+{
+    const QStringView t = testo.trimmed();
+    qsizetype virgola = t.indexOf(u',');
+    if (virgola < 0)
+        virgola = t.indexOf(u'.');
+    const QStringView euro = virgola < 0 ? t : t.first(virgola);
+    const QStringView cent = virgola < 0 ? QStringView() : t.sliced(virgola + 1);
+    if (euro.isEmpty() || euro.size() > 15 || cent.size() > 2 || !soloCifre(euro)
+        || !soloCifre(cent))
+        return std::nullopt;
+    qint64 valore = euro.toLongLong() * 100;
+    if (cent.size() == 1)
+        valore += cent.toInt() * 10;
+    else if (cent.size() == 2)
+        valore += cent.toInt();
+    return valore;
+}
+
+QString daCentesimi(qint64 centesimi)
+{
+    return QStringLiteral("%1,%2")
+        .arg(centesimi / 100)
+        .arg(int(centesimi % 100), 2, 10, QLatin1Char('0'));
+}
+
 } // namespace Importi

@@ -42,6 +42,13 @@ struct Importo
  *  Empty for any other character, a second comma, or more than two digits of cents. */
 std::optional<Importo> leggiIncollato(QStringView testo);
 
+/** An amount in whole cents from its text: digits, then optionally a comma (or a dot) and one
+ *  or two digits of cents ("1500", "1500,5", "1500,50"); empty for anything else. */
+std::optional<qint64> inCentesimi(QStringView testo);
+
+/** Cents as the program writes an amount: euros, a comma and two digits ("1500,50"). */
+QString daCentesimi(qint64 centesimi);
+
 /** The `Somma` of a note: euros, a comma and cents, each trimmed. */
 QString somma(QStringView euro, QStringView centesimi);
 

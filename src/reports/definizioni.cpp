@@ -2,6 +2,8 @@
 
 #include "archive/testo.h"
 
+#include <algorithm>
+#include <iterator>
 #include <tuple>
 
 namespace Report {
@@ -26,44 +28,159 @@ Testo oggetto(const QString& nome, const QRectF& area, const Carattere& caratter
 
 } // namespace
 
+namespace {
+
+// The seventeen boxes of the official form, in mm from the sheet's top-left corner, each with
+// the words the user knows it by.
+struct Casella
+{
+    const char* nome;
+    double sinistra, cima, larghezza;
+    const char* didascalia;
+};
+constexpr double kAltezzaCasella = 4.4;
+// clang-format off
+constexpr Casella kCaselle[] = {
+    {"txtLuogo",      72.0,  7.2,  64.0, "Luogo e data di emissione"},
+    {"txtImporto",   172.0, 10.2,  38.0, "Importo in cifre"},
+    {"txtDataSca",    88.0, 20.2,  54.0, "Data di scadenza"},
+    {"txtPago",      147.0, 20.2,  30.0, "Desinenza (pag...)"},
+    {"txtCreditore",  78.0, 34.0, 132.0, "Creditore"},
+    {"txtImpLettere", 95.0, 45.0, 115.0, "Importo in lettere"},
+    {"txtDom01",       6.0, 57.0,  65.0, "Domiciliazione 1"  },
+    {"txtDom02",       6.0, 64.0,  65.0, "Domiciliazione 2"  },
+    {"txtDom03",       6.0, 71.0,  65.0, "Domiciliazione 3"  },
+    {"txtDom04",       6.0, 78.0,  35.0, "Domiciliazione 4"  },
+    {"txtDom05",      43.0, 78.0,  28.0, "Domiciliazione 5"  },
+    {"txtDebitore",   80.0, 57.0,  80.0, "Debitore"},
+    {"txtCodFisc",    80.0, 64.0,  80.0, "Codice fiscale del debitore"},
+    {"txtIndirizzo",  80.0, 71.0,  80.0, "Indirizzo del debitore"},
+    {"txtCap",        80.0, 78.0,  15.0, "CAP"},
+    {"txtLoc",        96.0, 78.0,  46.0, "Località"},
+    {"txtProv",      143.0, 78.0,  17.0, "Provincia"},
+};
+// clang-format on
+
+QRectF area(const Casella& c)
+{
+    return QRectF(c.sinistra, c.cima, c.larghezza, kAltezzaCasella);
+}
+
+} // namespace
+
 Definizione cambiale(const TCambiale& c, double superiore, double sinistro, bool orizzontale)
 {
     const auto t = [](const QString& s) { return ::Testo::taglia(s); };
-    struct Oggetto
-    {
-        const char* nome;
-        double sinistra, cima, larghezza;
-        QString testo;
+    // In the order of the boxes.
+    const QString testi[] = {
+        t(c.Luogo) + u' ' + t(c.DataEmi),
+        t(c.Importo) + u',' + t(c.Cents),
+        t(c.DataSca),
+        t(c.Pago),
+        t(c.Creditore),
+        t(c.ImpLettere) + u'/' + t(c.CentLettere),
+        t(c.Dom01),
+        t(c.Dom02),
+        t(c.Dom03),
+        t(c.Dom04),
+        t(c.Dom05),
+        t(c.Debitore),
+        t(c.CodFisc),
+        t(c.Indirizzo),
+        t(c.Cap),
+        t(c.Loc),
+        t(c.Prov),
     };
-    // clang-format off
-    const Oggetto oggetti[] = {
-        {"txtLuogo",      72.0,  7.2,  64.0, t(c.Luogo) + u' ' + t(c.DataEmi)},
-        {"txtImporto",   172.0, 10.2,  38.0, t(c.Importo) + u',' + t(c.Cents)},
-        {"txtDataSca",    88.0, 20.2,  54.0, t(c.DataSca)},
-        {"txtPago",      147.0, 20.2,  30.0, t(c.Pago)},
-        {"txtCreditore",  78.0, 34.0, 132.0, t(c.Creditore)},
-        {"txtImpLettere", 95.0, 45.0, 115.0, t(c.ImpLettere) + u'/' + t(c.CentLettere)},
-        {"txtDom01",       6.0, 57.0,  65.0, t(c.Dom01)},
-        {"txtDom02",       6.0, 64.0,  65.0, t(c.Dom02)},
-        {"txtDom03",       6.0, 71.0,  65.0, t(c.Dom03)},
-        {"txtDom04",       6.0, 78.0,  35.0, t(c.Dom04)},
-        {"txtDom05",      43.0, 78.0,  28.0, t(c.Dom05)},
-        {"txtDebitore",   80.0, 57.0,  80.0, t(c.Debitore)},
-        {"txtCodFisc",    80.0, 64.0,  80.0, t(c.CodFisc)},
-        {"txtIndirizzo",  80.0, 71.0,  80.0, t(c.Indirizzo)},
-        {"txtCap",        80.0, 78.0,  15.0, t(c.Cap)},
-        {"txtLoc",        96.0, 78.0,  46.0, t(c.Loc)},
-        {"txtProv",      143.0, 78.0,  17.0, t(c.Prov)},
-    };
-    // clang-format on
+    static_assert(std::size(testi) == std::size(kCaselle));
     Definizione d;
     d.nome = QStringLiteral("Cambiale");
     d.orizzontale = orizzontale;
     d.margini.superiore = superiore;
     d.margini.sinistro = sinistro;
-    for (const Oggetto& o : oggetti)
-        d.pagina.testi.push_back(oggetto(QLatin1String(o.nome),
-            QRectF(o.sinistra, o.cima, o.larghezza, 4.4), Carattere {}, { o.testo }));
+    for (std::size_t i = 0; i < std::size(kCaselle); ++i)
+        d.pagina.testi.push_back(oggetto(
+            QLatin1String(kCaselle[i].nome), area(kCaselle[i]), Carattere {}, { testi[i] }));
+    return d;
+}
+
+QString didascaliaCambiale(const QString& oggetto)
+{
+    for (const Casella& c : kCaselle) {
+        if (oggetto == QLatin1String(c.nome))
+            return QString::fromUtf8(c.didascalia);
+    }
+    return oggetto;
+}
+
+Definizione foglioDiProva(double superiore, double sinistro, bool orizzontale)
+{
+    Definizione d;
+    d.nome = QStringLiteral("Foglio di prova");
+    d.orizzontale = orizzontale;
+    const QSizeF foglio = d.foglio();
+    Banda& p = d.pagina;
+    const QColor kInchiostro(0x1F, 0x4E, 0x79);
+    const QColor kRighello(0x40, 0x40, 0x40);
+
+    // Each box as the note's text would fill it: its outline, and its name where the text starts.
+    std::vector<QRectF> contorni;
+    for (const Casella& c : kCaselle) {
+        const QRectF contorno = area(c).translated(sinistro, superiore);
+        contorni.push_back(contorno);
+        p.rettangoli.push_back({ contorno, kInchiostro, 0.2, QColor() });
+        p.testi.push_back(oggetto(QLatin1String(c.nome), contorno,
+            { QStringLiteral("Arial"), 8, false, kInchiostro },
+            { QString::fromUtf8(c.didascalia) }));
+    }
+
+    // Millimetre rulers from the sheet's top and left edges, numbered every centimetre where the
+    // number does not fall on a box.
+    const auto numero = [&](const QRectF& dove, int mm, Allineamento allineamento) {
+        if (std::any_of(contorni.begin(), contorni.end(),
+                [&](const QRectF& c) { return c.intersects(dove); }))
+            return;
+        p.testi.push_back(oggetto(QStringLiteral("righello"), dove,
+            { QStringLiteral("Arial"), 6, false, kRighello }, { QString::number(mm) },
+            allineamento));
+    };
+    const auto tacca = [](int mm) { return mm % 10 == 0 ? 6.0 : mm % 5 == 0 ? 4.5 : 3.0; };
+    const auto larghezza = [](int mm) { return 1.2 * QString::number(mm).size(); };
+    for (int x = 1; x < foglio.width(); ++x) {
+        p.linee.push_back({ QPointF(x, 0), QPointF(x, tacca(x)), kRighello, 0.1 });
+        if (x % 10 == 0)
+            numero(QRectF(x + 0.6, 4.5, larghezza(x), 2.4), x, Allineamento::Sinistra);
+    }
+    for (int y = 1; y < foglio.height(); ++y) {
+        p.linee.push_back({ QPointF(0, y), QPointF(tacca(y), y), kRighello, 0.1 });
+        if (y % 10 == 0)
+            numero(QRectF(3.3, y + 0.4, larghezza(y), 2.4), y, Allineamento::Sinistra);
+    }
+
+    const Carattere normale { QStringLiteral("Arial"), 10, false, Qt::black };
+    const auto testo = [&](double cima, const QString& riga, const Carattere& c) {
+        p.testi.push_back(
+            oggetto(QStringLiteral("istruzioni"), QRectF(20, cima, 180, 5), c, { riga }));
+    };
+    double y = 100;
+    testo(y, QStringLiteral("Foglio di prova per la regolazione dei margini"),
+        { QStringLiteral("Arial"), 12, true, kInchiostro });
+    testo(y += 8,
+        QStringLiteral("Margini di questa prova: superiore %1 mm, sinistro %2 mm; foglio %3.")
+            .arg(superiore)
+            .arg(sinistro)
+            .arg(orizzontale ? QStringLiteral("orizzontale") : QStringLiteral("verticale")),
+        normale);
+    const char* const istruzioni[] = {
+        "1. Appoggiare questo foglio su un modulo di cambiale in bianco e guardarli in controluce:",
+        "    i contorni dovrebbero coprire le caselle del modulo. Leggere sui righelli di quanti",
+        "    millimetri sono spostati, in verticale e in orizzontale.",
+        "2. Cambiare i margini di altrettanti millimetri: se i contorni sono più in basso o più",
+        "    a destra delle caselle, ridurre il margine superiore o sinistro; se sono più in alto",
+        "    o più a sinistra, aumentarlo.",
+    };
+    y += 4;
+    for (const char* riga : istruzioni)
+        testo(y += 6, QString::fromUtf8(riga), normale);
     return d;
 }
 

@@ -14,6 +14,14 @@ namespace Report {
  *  allowed) and on a landscape sheet when `orizzontale`. */
 Definizione cambiale(const TCambiale& schermo, double superiore, double sinistro, bool orizzontale);
 
+/** The name the user knows a box of the note by ("Creditore") from its object's name. */
+QString didascaliaCambiale(const QString& oggetto);
+
+/** A trial print on plain A4 paper: millimetre rulers along the top and left edges, the outline
+ *  of each of the note's boxes where the note would print with these margins and orientation,
+ *  with its name inside, and how to read the sheet against a blank form. */
+Definizione foglioDiProva(double superiore, double sinistro, bool orizzontale);
+
 /** The debtor's card ("Scheda Anagrafica"): A4 portrait, 10 mm margins, a titled table of 26
  *  ruled rows (label and value, Arial 7 pt) and a gold footer with the moment of printing. */
 Definizione schedaAnagrafica(const TAnagrafica& schermo, const QDateTime& adesso);

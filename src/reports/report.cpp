@@ -1,6 +1,8 @@
 #include "reports/report.h"
 
 #include <QFont>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -174,6 +176,81 @@ Pagine prepara(const Definizione& d, QDate oggi)
     return pagine;
 }
 
+QFont carattere(const Carattere& c)
+{
+    QFont font(c.famiglia);
+    font.setPointSizeF(c.punti);
+    font.setBold(c.grassetto);
+    return font;
+}
+
+double larghezzaTesto(const Elemento& e)
+{
+    // Measured at the PDF's resolution, where the font's hinting no longer rounds the advances.
+    static const QImage misura = [] {
+        QImage immagine(1, 1, QImage::Format_Mono);
+        const int puntiPerMetro = int(std::lround(1200 / 0.0254));
+        immagine.setDotsPerMeterX(puntiPerMetro);
+        immagine.setDotsPerMeterY(puntiPerMetro);
+        return immagine;
+    }();
+    const QFontMetricsF metriche(carattere(e.carattere), &misura);
+    return metriche.horizontalAdvance(e.testo) * 25.4 / 1200;
+}
+
+bool tagliato(const Elemento& e, const QSizeF& foglio)
+{
+    if (e.tipo != Elemento::Tipo::Testo || e.testo.isEmpty())
+        return false;
+    const double fine = std::min(e.area.right(), foglio.width());
+    if (e.allineamento == Allineamento::Sinistra)
+        return e.area.left() + larghezzaTesto(e) > fine + 0.01;
+    return larghezzaTesto(e) > std::min(e.area.width(), fine - e.area.left()) + 0.01;
+}
+
+void dipingiPagina(QPainter& pittore, const Pagina& pagina, double k, double ky)
+{
+    const auto inPunti = [&](const QRectF& mm) {
+        return QRectF(mm.left() * k, mm.top() * ky, mm.width() * k, mm.height() * ky);
+    };
+    pittore.save();
+    pittore.setRenderHint(QPainter::Antialiasing);
+    for (const Elemento& e : pagina.elementi) {
+        switch (e.tipo) {
+        case Elemento::Tipo::Rettangolo:
+            pittore.setPen(e.spessore > 0 ? QPen(e.bordo, e.spessore * k) : QPen(Qt::NoPen));
+            pittore.setBrush(e.riempimento.isValid() ? QBrush(e.riempimento) : QBrush());
+            pittore.drawRect(inPunti(e.area));
+            break;
+        case Elemento::Tipo::Linea:
+            pittore.setPen(QPen(e.bordo, e.spessore * k));
+            pittore.drawLine(QPointF(e.area.left() * k, e.area.top() * ky),
+                QPointF(e.area.right() * k, e.area.bottom() * ky));
+            break;
+        case Elemento::Tipo::Testo: {
+            pittore.setFont(carattere(e.carattere));
+            pittore.setPen(e.carattere.colore);
+            const QRectF area = inPunti(e.area);
+            const Qt::Alignment orizzontale = e.allineamento == Allineamento::Centro
+                ? Qt::AlignHCenter
+                : e.allineamento == Allineamento::Destra ? Qt::AlignRight
+                                                         : Qt::AlignLeft;
+            pittore.save();
+            // Within whatever clip the caller set (the sheet's edge in the preview).
+            pittore.setClipRect(area, pittore.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+            // Single line, cut at the right edge: laid out in a box as wide as it needs.
+            QRectF riga = area;
+            if (orizzontale == Qt::AlignLeft)
+                riga.setWidth(std::max(area.width(), 1e6));
+            pittore.drawText(riga, int(orizzontale | Qt::AlignTop | Qt::TextSingleLine), e.testo);
+            pittore.restore();
+            break;
+        }
+        }
+    }
+    pittore.restore();
+}
+
 void dipingi(const Pagine& pagine, QPagedPaintDevice& dispositivo, int da, int a)
 {
     if (da <= 0)
@@ -185,49 +262,10 @@ void dipingi(const Pagine& pagine, QPagedPaintDevice& dispositivo, int da, int a
         throw Errore("il dispositivo di stampa non si apre");
     const double k = dispositivo.logicalDpiX() / 25.4; // device units per mm
     const double ky = dispositivo.logicalDpiY() / 25.4;
-    const auto inPunti = [&](const QRectF& mm) {
-        return QRectF(mm.left() * k, mm.top() * ky, mm.width() * k, mm.height() * ky);
-    };
-    pittore.setRenderHint(QPainter::Antialiasing);
     for (int n = da; n <= a; ++n) {
         if (n > da && !dispositivo.newPage())
             throw Errore("nuova pagina non riuscita");
-        for (const Elemento& e : pagine[n - 1].elementi) {
-            switch (e.tipo) {
-            case Elemento::Tipo::Rettangolo:
-                pittore.setPen(e.spessore > 0 ? QPen(e.bordo, e.spessore * k) : QPen(Qt::NoPen));
-                pittore.setBrush(e.riempimento.isValid() ? QBrush(e.riempimento) : QBrush());
-                pittore.drawRect(inPunti(e.area));
-                break;
-            case Elemento::Tipo::Linea:
-                pittore.setPen(QPen(e.bordo, e.spessore * k));
-                pittore.drawLine(QPointF(e.area.left() * k, e.area.top() * ky),
-                    QPointF(e.area.right() * k, e.area.bottom() * ky));
-                break;
-            case Elemento::Tipo::Testo: {
-                QFont font(e.carattere.famiglia);
-                font.setPointSizeF(e.carattere.punti);
-                font.setBold(e.carattere.grassetto);
-                pittore.setFont(font);
-                pittore.setPen(e.carattere.colore);
-                const QRectF area = inPunti(e.area);
-                const Qt::Alignment orizzontale = e.allineamento == Allineamento::Centro
-                    ? Qt::AlignHCenter
-                    : e.allineamento == Allineamento::Destra ? Qt::AlignRight
-                                                             : Qt::AlignLeft;
-                pittore.save();
-                pittore.setClipRect(area);
-                // Single line, cut at the right edge: laid out in a box as wide as it needs.
-                QRectF riga = area;
-                if (orizzontale == Qt::AlignLeft)
-                    riga.setWidth(std::max(area.width(), 1e6));
-                pittore.drawText(
-                    riga, int(orizzontale | Qt::AlignTop | Qt::TextSingleLine), e.testo);
-                pittore.restore();
-                break;
-            }
-            }
-        }
+        dipingiPagina(pittore, pagine[n - 1], k, ky);
     }
     pittore.end();
 }

@@ -144,6 +144,16 @@ Pagine prepara(const Definizione& definizione, QDate oggi);
  *  its current page. The device's own margins must be zero. */
 void dipingi(const Pagine& pagine, QPagedPaintDevice& dispositivo, int da = 0, int a = 0);
 
+/** Paints one page on `pittore`, whose device has `k` × `ky` units per mm and whose fonts
+ *  follow its logical resolution; a caller's clip and transform stay in force. */
+void dipingiPagina(QPainter& pittore, const Pagina& pagina, double k, double ky);
+
+/** The width in mm that a text item's words take on paper, in its font. */
+double larghezzaTesto(const Elemento& elemento);
+
+/** True when a text item prints cut: its words run past its right edge or the sheet's. */
+bool tagliato(const Elemento& elemento, const QSizeF& foglio);
+
 /** The page layout of a sheet of `foglio` mm (A4 portrait or landscape), without margins. */
 QPageLayout layoutDi(const QSizeF& foglio);
 

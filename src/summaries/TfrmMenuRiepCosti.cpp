@@ -3,6 +3,7 @@
 #include "app/comportamenti.h"
 #include "app/grafica.h"
 #include "app/servizi.h"
+#include "debtors/TfrmImportaAnagrafica.h"
 #include "summaries/TfrmRiepCosti.h"
 #include "summaries/messaggi.h"
 
@@ -110,7 +111,6 @@ TfrmMenuRiepCosti::TfrmMenuRiepCosti(QWidget* parent)
     icoIstruzioni->setAccessibleName(kIstruzioniRichiesta);
     Grafica::immagine(icoGirl, QStringLiteral(":/img/figura_donna.svg"));
     Grafica::immagine(icoOmino, QStringLiteral(":/img/persona.svg"));
-    // Its behaviour comes with the debtor import.
     Grafica::pulsanteImmagine(impCliente, QStringLiteral(":/img/freccia_importa.svg"),
         QStringLiteral("Importa codice fiscale"), kSuggerimentoImporta);
     impCliente->setToolTip(kSuggerimentoImporta);
@@ -151,6 +151,7 @@ TfrmMenuRiepCosti::TfrmMenuRiepCosti(QWidget* parent)
     connect(btnVisualizza, &QPushButton::pressed, this, &TfrmMenuRiepCosti::btnVisualizzaMouseDown);
     connect(btnVisualizza, &QPushButton::clicked, this, &TfrmMenuRiepCosti::btnVisualizzaClick);
     connect(btnEsci, &QPushButton::clicked, this, &TfrmMenuRiepCosti::btnEsciClick);
+    connect(impCliente, &QPushButton::clicked, this, &TfrmMenuRiepCosti::impClienteClick);
 }
 
 void TfrmMenuRiepCosti::showEvent(QShowEvent* evento)
@@ -194,6 +195,12 @@ QWidget* TfrmMenuRiepCosti::casella(Riepiloghi::Casella quale) const
         break;
     }
     return nullptr;
+}
+
+void TfrmMenuRiepCosti::impClienteClick()
+{
+    // The import dialog writes the chosen debtor's codice fiscale into txtCliente.
+    TfrmImportaAnagrafica::apri(this, QStringLiteral("riepilogo"));
 }
 
 void TfrmMenuRiepCosti::btnVisualizzaMouseDown()

@@ -16,6 +16,7 @@ protected:
     void showEvent(QShowEvent* evento) override;
 
 private slots:
+    void impClienteClick();
     void btnVisualizzaMouseDown();
     void btnVisualizzaClick();
     void btnEsciClick();

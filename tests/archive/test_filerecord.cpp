@@ -138,9 +138,10 @@ void TestFileRecord::dueProcessiAccodanoInsieme()
 {
     constexpr int kQuanti = 300;
     QProcess a, b;
-    const QString programma = QStringLiteral(ACCODA_RECORD);
-    a.start(programma, { percorso(), QStringLiteral("A"), QString::number(kQuanti) });
-    b.start(programma, { percorso(), QStringLiteral("B"), QString::number(kQuanti) });
+    const QString programma = QStringLiteral(POSTAZIONE);
+    const QString accoda = QStringLiteral("accoda");
+    a.start(programma, { accoda, percorso(), QStringLiteral("A"), QString::number(kQuanti) });
+    b.start(programma, { accoda, percorso(), QStringLiteral("B"), QString::number(kQuanti) });
     QVERIFY(a.waitForFinished(120000));
     QVERIFY(b.waitForFinished(120000));
     QCOMPARE(a.exitCode(), 0);

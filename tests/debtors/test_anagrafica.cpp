@@ -419,13 +419,18 @@ void TestAnagrafica::pulsantiDeiDialoghi()
 {
     QStringList aperti;
     m_servizi->allaModale = [&](QDialog& dialogo) {
-        aperti << QString::fromLatin1(dialogo.metaObject()->className());
+        QString aperto = QString::fromLatin1(dialogo.metaObject()->className());
         if (auto* modo = dialogo.findChild<QLabel*>(QStringLiteral("lblMemory")))
-            QCOMPARE(modo->text(), QStringLiteral("anagrafica"));
+            aperto += u' ' + modo->text();
+        aperti << aperto.trimmed();
     };
     clic(frmAnagrafica->cmdFile);
     clic(frmAnagrafica->cmdEsporta);
-    QCOMPARE(aperti, (QStringList { "TfrmAllegaCartella", "TfrmExpAnagrafica" }));
+    clic(frmAnagrafica->cmdTrova);
+    clic(frmAnagrafica->cmdQuestioni);
+    QCOMPARE(aperti,
+        (QStringList { "TfrmAllegaCartella anagrafica", "TfrmExpAnagrafica",
+            "TfrmTrovaAnagrafica anagrafica", "TfrmQuestioni" }));
 }
 
 QTEST_MAIN(TestAnagrafica)

@@ -802,6 +802,9 @@ void TestRegistro::pulsantiDeiDialoghi_data()
     QTest::newRow("allega") << "cmdFile"
                             << "TfrmAllegaCartella"
                             << "cambiali";
+    QTest::newRow("importa") << "cmdImporta"
+                             << "TfrmImportaAnagrafica"
+                             << "cambiali";
 }
 
 void TestRegistro::pulsantiDeiDialoghi()

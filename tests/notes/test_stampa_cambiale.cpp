@@ -3,6 +3,7 @@
 #include "notes/TfrmCambiali.h"
 #include "notes/TfrmStampaCambiale.h"
 #include "notes/messaggi.h"
+#include "reports/definizioni.h"
 #include "reports/report.h"
 #include "supporto/serviziprova.h"
 
@@ -25,6 +26,10 @@ private slots:
     void margineNonNumerico();
     void annullaEStampaAnnullata();
     void impostazioniNonScrivibili();
+    void anteprimaComeStampa();
+    void testiTroppoLunghi_data();
+    void testiTroppoLunghi();
+    void foglioDiProva();
 
 private:
     // Opens the dialog from the register's button; `azione` drives it while it is shown.
@@ -157,6 +162,7 @@ void TestStampaCambiale::margineNonNumerico()
     scriviImpostazioni("[Margini Cambiale]\r\nSuperiore=tre\r\n");
     apriStampa([&](TfrmStampaCambiale& d) {
         QCOMPARE(d.txtTop->text(), QStringLiteral("tre"));
+        QVERIFY(!d.imgAnteprima->pagina()); // the bare form, no texts at a guessed place
         QTest::mouseClick(d.btnTopPlus, Qt::LeftButton);
         QCOMPARE(d.txtTop->text(), QStringLiteral("tre"));
         QCOMPARE(m_servizi->avvisi.size(), 1);
@@ -208,6 +214,113 @@ void TestStampaCambiale::impostazioniNonScrivibili()
     apriStampa([](TfrmStampaCambiale& d) { QTest::mouseClick(d.btnApplicaLeft, Qt::LeftButton); });
     QCOMPARE(m_servizi->testi(),
         QStringList { kMsgImpostazioniNonSalvate.arg(QStringLiteral("Impostazioni.ini")) });
+}
+
+void TestStampaCambiale::anteprimaComeStampa()
+{
+    frmCambiali->txtCreditore->setText(QStringLiteral("Tirvanto Recupero Crediti"));
+    frmCambiali->txtDebitore->setText(QStringLiteral("Rossi Mario"));
+    frmCambiali->txtImporto->setText(QStringLiteral("1500"));
+    std::vector<Report::Elemento> mostrati;
+    apriStampa([&](TfrmStampaCambiale& d) {
+        QVERIFY(d.imgAnteprima->isVisible());
+        QVERIFY(d.btnFoglioProva->isVisible());
+        QVERIFY(d.imgAnteprima->pagina());
+        const auto prima = d.imgAnteprima->pagina()->elementi;
+        const QImage immaginePrima = d.imgAnteprima->grab().toImage();
+
+        // Live: each click moves the texts by a millimetre, and back again.
+        QTest::mouseClick(d.btnTopMinus, Qt::LeftButton);
+        QTest::mouseClick(d.btnLeftPlus, Qt::LeftButton);
+        QTest::mouseClick(d.btnLeftPlus, Qt::LeftButton);
+        const auto dopo = d.imgAnteprima->pagina()->elementi;
+        QCOMPARE(dopo.size(), prima.size());
+        for (std::size_t i = 0; i < dopo.size(); ++i)
+            QCOMPARE(dopo[i].area, prima[i].area.translated(2, -1));
+        QVERIFY(d.imgAnteprima->grab().toImage() != immaginePrima);
+        QTest::mouseClick(d.btnTopPlus, Qt::LeftButton);
+        QTest::mouseClick(d.btnLeftMinus, Qt::LeftButton);
+        QTest::mouseClick(d.btnLeftMinus, Qt::LeftButton);
+        QCOMPARE(d.imgAnteprima->grab().toImage(), immaginePrima);
+
+        QTest::mouseClick(d.optOrizzontale, Qt::LeftButton);
+        QCOMPARE(d.imgAnteprima->pagina()->foglio, QSizeF(297, 210));
+        QTest::mouseClick(d.btnLeftPlus, Qt::LeftButton);
+        mostrati = d.imgAnteprima->pagina()->elementi;
+        QTest::mouseClick(d.btnStampa, Qt::LeftButton);
+    });
+    // What the preview showed is what went to the printer, item for item.
+    const auto& stampati = m_servizi->stampe.back().front().elementi;
+    QCOMPARE(stampati.size(), mostrati.size());
+    for (std::size_t i = 0; i < stampati.size(); ++i) {
+        QCOMPARE(stampati[i].oggetto, mostrati[i].oggetto);
+        QCOMPARE(stampati[i].testo, mostrati[i].testo);
+        QCOMPARE(stampati[i].area, mostrati[i].area);
+        QCOMPARE(stampati[i].carattere.famiglia, mostrati[i].carattere.famiglia);
+        QCOMPARE(stampati[i].carattere.punti, mostrati[i].carattere.punti);
+    }
+    QCOMPARE(elemento(QStringLiteral("txtCreditore")).area.left(), 78.0 + 1);
+    QVERIFY(m_servizi->avvisi.isEmpty()); // nothing cut: no question
+}
+
+void TestStampaCambiale::testiTroppoLunghi_data()
+{
+    QTest::addColumn<bool>("stampaComunque");
+    QTest::newRow("Sì: stampa") << true;
+    QTest::newRow("No: torna al dialogo") << false;
+}
+
+void TestStampaCambiale::testiTroppoLunghi()
+{
+    QFETCH(bool, stampaComunque);
+    const QString creditore = QStringLiteral("Tirvanto Recupero Crediti ").repeated(6).left(140);
+    frmCambiali->txtCreditore->setText(creditore);
+    frmCambiali->txtIndirizzo->setText(
+        QStringLiteral("Via Giuseppe Garibaldi angolo Piazza della Repubblica, scala B"));
+    frmCambiali->txtDebitore->setText(QStringLiteral("Rossi Mario"));
+    m_servizi->risposte = { stampaComunque };
+    apriStampa([&](TfrmStampaCambiale& d) {
+        QCOMPARE(d.imgAnteprima->tagliati(), (QStringList { "txtCreditore", "txtIndirizzo" }));
+        QVERIFY(
+            d.lblTagliati->text().contains(QStringLiteral("Creditore, Indirizzo del debitore")));
+        QTest::mouseClick(d.btnStampa, Qt::LeftButton);
+        QCOMPARE(d.isVisible(), !stampaComunque);
+        QVERIFY(!d.lblAttendere->isVisible());
+    });
+    QCOMPARE(m_servizi->avvisi.size(), 1);
+    QCOMPARE(m_servizi->avvisi[0].tipo, ServiziDiProva::Tipo::Domanda);
+    QCOMPARE(m_servizi->avvisi[0].testo,
+        kMsgTestiTagliati.arg(QStringLiteral("- Creditore\n- Indirizzo del debitore")));
+    QCOMPARE(m_servizi->stampe.size(), stampaComunque ? 1u : 0u);
+    QCOMPARE(QFile::exists(percorso()), stampaComunque); // No: nothing done yet
+    if (stampaComunque) // the whole text goes to the printer, which cuts it at the box
+        QCOMPARE(elemento(QStringLiteral("txtCreditore")).testo,
+            frmCambiali->txtCreditore->text().trimmed());
+}
+
+void TestStampaCambiale::foglioDiProva()
+{
+    scriviImpostazioni("[Margini Cambiale]\r\nSuperiore=-2\r\nSinistro=3\r\n");
+    const QByteArray salvate = impostazioni();
+    apriStampa([&](TfrmStampaCambiale& d) {
+        QTest::mouseClick(d.btnTopMinus, Qt::LeftButton);
+        QTest::mouseClick(d.btnFoglioProva, Qt::LeftButton);
+        QVERIFY(d.isVisible()); // back to the margins after the trial
+        QVERIFY(!d.lblAttendere->isVisible());
+
+        m_servizi->stampaFallisce = true;
+        QTest::mouseClick(d.btnFoglioProva, Qt::LeftButton);
+        QVERIFY(d.isVisible());
+        QTest::mouseClick(d.btnAnnulla, Qt::LeftButton);
+    });
+    QCOMPARE(m_servizi->stampe.size(), 2u);
+    const Report::Pagine attese = Report::prepara(Report::foglioDiProva(-3, 3, false), {});
+    const auto& elementi = m_servizi->stampe[0].front().elementi;
+    QCOMPARE(elementi.size(), attese.front().elementi.size());
+    for (std::size_t i = 0; i < elementi.size(); ++i)
+        QCOMPARE(elementi[i].area, attese.front().elementi[i].area);
+    QCOMPARE(m_servizi->testi(), QStringList { kMsgStampaNonRiuscita });
+    QCOMPARE(impostazioni(), salvate); // a trial saves nothing
 }
 
 QTEST_MAIN(TestStampaCambiale)

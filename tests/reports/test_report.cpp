@@ -16,6 +16,10 @@ private slots:
     void cambialePosizioni_data();
     void cambialePosizioni();
     void cambialeTestiUniti();
+    void testiTagliati_data();
+    void testiTagliati();
+    void foglioDiProva_data();
+    void foglioDiProva();
     void elencoSuPiuPagine_data();
     void elencoSuPiuPagine();
     void chiusuraDelRiepilogo();
@@ -204,6 +208,114 @@ void TestReport::cambialeTestiUniti()
     QCOMPARE(pagine[0].elementi[5].testo, QStringLiteral("MILLECINQUECENTO/"));
 }
 
+void TestReport::testiTagliati_data()
+{
+    QTest::addColumn<QString>("oggetto");
+    QTest::addColumn<QString>("testo");
+    QTest::addColumn<double>("sinistro");
+    QTest::addColumn<bool>("orizzontale");
+    QTest::addColumn<bool>("atteso");
+    const QString lungo = QStringLiteral("Tirvanto Recupero Crediti ").repeated(6).left(140);
+    // clang-format off
+    QTest::newRow("creditore breve")         << "txtCreditore" << "Rossi Mario" << 0.0 << false << false;
+    QTest::newRow("creditore di 140 lettere") << "txtCreditore" << lungo       << 0.0 << false << true;
+    QTest::newRow("indirizzo lungo")         << "txtIndirizzo"
+        << "Via Giuseppe Garibaldi angolo Piazza della Repubblica, scala B" << 0.0 << false << true;
+    QTest::newRow("casella vuota")           << "txtCreditore" << ""  << 0.0 << false << false;
+    // The amount's box runs past a portrait sheet's edge with a left margin of 30 mm.
+    QTest::newRow("oltre il bordo del foglio") << "txtImporto" << "1500" << 30.0 << false << true;
+    QTest::newRow("foglio orizzontale")      << "txtImporto" << "1500" << 30.0 << true  << false;
+    // clang-format on
+}
+
+void TestReport::testiTagliati()
+{
+    QFETCH(QString, oggetto);
+    QFETCH(QString, testo);
+    QFETCH(double, sinistro);
+    QFETCH(bool, orizzontale);
+    QFETCH(bool, atteso);
+    TCambiale c;
+    (oggetto == QLatin1String("txtCreditore")          ? c.Creditore
+            : oggetto == QLatin1String("txtIndirizzo") ? c.Indirizzo
+                                                       : c.Importo) = testo;
+    const Report::Pagine pagine =
+        Report::prepara(Report::cambiale(c, 0, sinistro, orizzontale), {});
+    QStringList tagliati;
+    for (const Report::Elemento& e : pagine[0].elementi) {
+        if (Report::tagliato(e, pagine[0].foglio))
+            tagliati << e.oggetto;
+    }
+    QCOMPARE(tagliati, atteso ? QStringList { oggetto } : QStringList {});
+}
+
+void TestReport::foglioDiProva_data()
+{
+    QTest::addColumn<double>("superiore");
+    QTest::addColumn<double>("sinistro");
+    QTest::addColumn<bool>("orizzontale");
+    QTest::newRow("senza margini") << 0.0 << 0.0 << false;
+    QTest::newRow("-3 e 5") << -3.0 << 5.0 << false;
+    QTest::newRow("orizzontale, 4 e -2") << 4.0 << -2.0 << true;
+}
+
+void TestReport::foglioDiProva()
+{
+    QFETCH(double, superiore);
+    QFETCH(double, sinistro);
+    QFETCH(bool, orizzontale);
+    const Report::Pagine pagine =
+        Report::prepara(Report::foglioDiProva(superiore, sinistro, orizzontale), {});
+    QCOMPARE(pagine.size(), 1u);
+    QCOMPARE(pagine[0].foglio, orizzontale ? QSizeF(297, 210) : QSizeF(210, 297));
+
+    // Each box of the note, where the note prints it: an outline, and its name inside, whole.
+    const Report::Pagine nota =
+        Report::prepara(Report::cambiale({}, superiore, sinistro, orizzontale), {});
+    QCOMPARE(nota[0].elementi.size(), 17u);
+    const auto& elementi = pagine[0].elementi;
+    for (const Report::Elemento& casella : nota[0].elementi) {
+        const auto contorni = std::count_if(elementi.begin(), elementi.end(), [&](const auto& e) {
+            return e.tipo == Report::Elemento::Tipo::Rettangolo && e.area == casella.area;
+        });
+        QVERIFY2(contorni == 1, qPrintable(casella.oggetto));
+        const auto nome = std::find_if(elementi.begin(), elementi.end(),
+            [&](const auto& e) { return e.oggetto == casella.oggetto; });
+        QVERIFY2(nome != elementi.end(), qPrintable(casella.oggetto));
+        QCOMPARE(nome->area, casella.area);
+        QCOMPARE(nome->testo, Report::didascaliaCambiale(casella.oggetto));
+    }
+    int tacche = 0;
+    for (const Report::Elemento& e : elementi) {
+        QVERIFY2(!Report::tagliato(e, pagine[0].foglio), qPrintable(e.testo));
+        if (e.tipo == Report::Elemento::Tipo::Linea)
+            ++tacche;
+        if (e.oggetto == QLatin1String("righello")) { // a ruler's number never hides a box
+            for (const Report::Elemento& casella : nota[0].elementi)
+                QVERIFY2(!e.area.intersects(casella.area), qPrintable(e.testo));
+        }
+    }
+    QCOMPARE(tacche, 296 + 209); // one tick a millimetre along both edges
+
+    if (!strumentiPdf())
+        QSKIP("poppler-utils is not installed");
+    QTemporaryDir cartella;
+    const QString pdf = cartella.filePath(QStringLiteral("prova.pdf"));
+    Report::scriviPdf(pagine, pdf);
+    const auto tutte = parole(pdf);
+    const double pt = 72 / 25.4;
+    const std::tuple<const char*, double, double> attese[] = { { "Luogo", 72, 7.2 },
+        { "Creditore", 78, 34 }, { "Debitore", 80, 57 }, { "Indirizzo", 80, 71 }, { "CAP", 80, 78 },
+        { "Provincia", 143, 78 }, { "Domiciliazione", 6, 57 } };
+    for (const auto& [testo, x, y] : attese) {
+        const QRectF b = box(tutte, QString::fromUtf8(testo));
+        QVERIFY2(!b.isNull(), testo);
+        QVERIFY2(qAbs(b.left() - (x + sinistro) * pt) < 0.5, testo);
+        QVERIFY2(qAbs(b.top() - (y + superiore) * pt) < 0.5, testo);
+    }
+    QVERIFY(!box(tutte, QStringLiteral("controluce:")).isNull());
+}
+
 void TestReport::elencoSuPiuPagine_data()
 {
     QTest::addColumn<int>("quante");
@@ -310,6 +422,11 @@ void TestReport::pdfDellaCambiale()
         QVERIFY2(qAbs(box.top() - (y - 3) * pt) < 0.5,
             qPrintable(QString::number(box.top() - (y - 3) * pt)));
     }
+
+    // The width the program measures for a text is the width it takes on paper.
+    const Report::Pagine tre = Report::prepara(Report::cambiale(c, -3, 5, false), {});
+    const QRectF codice = trova(QStringLiteral("RSSMRA85T10A562S"));
+    QVERIFY(qAbs(codice.width() - Report::larghezzaTesto(tre[0].elementi[12]) * pt) < 0.5);
 
     // The long creditor is cut at 132 mm on one line: ink up to the edge, none beyond. On a
     // landscape sheet the object's edge is not the paper's.

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QTest>
 
 // The summary request and the payment statement through their real widgets, over a small
@@ -131,6 +132,13 @@ void TestSchermiRiepilogo::richiestaAlloSchermo()
     QVERIFY(f->impCliente->isVisible());
     QVERIFY(!f->impCliente->accessibleName().isEmpty());
     QCOMPARE(f->impCliente->accessibleDescription(), kSuggerimentoImporta);
+    QString modo;
+    m_servizi->allaModale = [&](QDialog& dialogo) {
+        modo = dialogo.findChild<QLabel*>(QStringLiteral("lblMemory"))->text();
+    };
+    QTest::mouseClick(f->impCliente, Qt::LeftButton);
+    m_servizi->allaModale = nullptr;
+    QCOMPARE(modo, QStringLiteral("riepilogo")); // the debtor import, for this screen
 
     // The debtor box: trimmed and upper case as it is typed.
     digita(f->txtCliente, QStringLiteral(" rss"));

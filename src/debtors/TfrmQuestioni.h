@@ -1,0 +1,18 @@
+#pragma once
+
+#include "monitoring/DialogoMonitoraggio.h"
+
+// The debtors with pending issues; a double-click opens the debtor in the registry.
+class TfrmQuestioni : public DialogoMonitoraggio
+{
+    Q_OBJECT
+public:
+    explicit TfrmQuestioni(QWidget* parent = nullptr);
+
+protected:
+    Scansione::Esito costruisci(const QString& cartella, QDate oggi) const override;
+    void lstRecordsDblClick(const Righe::Riga& riga) override;
+
+private:
+    static QString s_ultimaRicerca;
+};

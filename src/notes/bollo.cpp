@@ -1,0 +1,65 @@
+#include "notes/bollo.h"
+
+#include "app/ini.h"
+
+namespace {
+// Amounts up to 15 digits of cents times a rate with four decimals exceed 64 bits.
+__extension__ typedef __int128 Grande;
+} // namespace
+
+namespace Bollo {
+
+std::optional<Aliquota> leggiAliquota(QStringView testo)
+{
+    const QStringView t = testo.trimmed();
+    Aliquota aliquota { 0, 0 };
+    bool virgola = false, cifre = false;
+    for (const QChar c : t) {
+        if (c == u',' || c == u'.') {
+            if (virgola)
+                return std::nullopt;
+            virgola = true;
+        } else if (c >= u'0' && c <= u'9') {
+            if (virgola && ++aliquota.decimali > 4)
+                return std::nullopt;
+            if (aliquota.cifre > 100'000'000)
+                return std::nullopt;
+            aliquota.cifre = aliquota.cifre * 10 + (c.unicode() - u'0');
+            cifre = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!cifre)
+        return std::nullopt;
+    return aliquota;
+}
+
+qint64 centesimi(qint64 importoCentesimi, Aliquota aliquota)
+{
+    // duty = amount × digits / (1000 × 10^decimals), in cents; kept as numerator and denominator.
+    Grande denominatore = 1000;
+    for (int i = 0; i < aliquota.decimali; ++i)
+        denominatore *= 10;
+    const Grande numeratore = Grande { importoCentesimi } * aliquota.cifre;
+    Grande decine = numeratore / (10 * denominatore);
+    const Grande resto = numeratore - decine * 10 * denominatore; // cents × denominator
+    if (resto > 5 * denominatore)
+        ++decine;
+    return std::max<qint64>(static_cast<qint64>(decine * 10), 50);
+}
+
+Aliquota aliquotaImpostata(const QString& cartella)
+{
+    try {
+        const FileIni ini(cartella + QStringLiteral("Impostazioni.ini"));
+        if (const auto aliquota = leggiAliquota(
+                ini.valore(QStringLiteral("Imposta di bollo"), QStringLiteral("Aliquota"))))
+            return *aliquota;
+    } catch (const ErroreIni&) {
+        // An unreadable file: the law's rate.
+    }
+    return {};
+}
+
+} // namespace Bollo

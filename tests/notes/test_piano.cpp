@@ -1,0 +1,238 @@
+#include "app/TfrmAvvio.h"
+#include "app/schermi.h"
+#include "archive/archivi.h"
+#include "archive/messaggi.h"
+#include "notes/TfrmCambiali.h"
+#include "notes/TfrmPianoRate.h"
+#include "notes/messaggi.h"
+#include "supporto/serviziprova.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+// The instalment plan, the stamp duty on the register and the menu's line of what to collect.
+class TestPiano : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void pianoDiDodiciRate();
+    void pianoRifiutato_data();
+    void pianoRifiutato();
+    void bolloMentreSiDigita();
+    void daIncassareAllAvvio();
+
+private:
+    void compila()
+    {
+        auto* f = frmCambiali;
+        f->txtLuogo->setText(QStringLiteral("Forlì"));
+        f->txtDataEmi->setText(QStringLiteral("10/03/2025"));
+        f->txtDataSca->setText(QStringLiteral("31/01/2027"));
+        f->txtDebitore->setText(QStringLiteral("Rossi Mario"));
+        f->txtCausale->setText(QStringLiteral("Fornitura"));
+        f->txtTotale->setText(QStringLiteral("1200,05"));
+    }
+    qint64 conta() const { return ArchivioCambiali(m_servizi->cartellaProgramma()).conta(); }
+
+    std::unique_ptr<ServiziDiProva> m_servizi;
+};
+
+void TestPiano::init()
+{
+    m_servizi = std::make_unique<ServiziDiProva>();
+    creaSchermi();
+    frmCambiali->showMaximized();
+    QVERIFY(QTest::qWaitForWindowExposed(frmCambiali));
+}
+
+void TestPiano::cleanup()
+{
+    distruggiSchermi();
+    m_servizi.reset();
+}
+
+void TestPiano::pianoDiDodiciRate()
+{
+    {
+        ArchivioCambiali archivio(m_servizi->cartellaProgramma());
+        TCambiale gia;
+        gia.Luogo = QStringLiteral("già in archivio");
+        archivio.accoda(gia);
+    }
+    compila();
+    m_servizi->risposte = { true }; // print the series
+    m_servizi->allaModale = [](QDialog& dialogo) {
+        auto* piano = qobject_cast<TfrmPianoRate*>(&dialogo);
+        QVERIFY(piano);
+        QCOMPARE(piano->txtTotale->text(), QStringLiteral("1200,05")); // the register's total
+        QCOMPARE(piano->txtPrimaScadenza->text(), QStringLiteral("31/01/2027"));
+        QCOMPARE(piano->cboIntervallo->currentText(), QStringLiteral("1 mese"));
+        piano->spnRate->setValue(12);
+        // The preview: 12 notes and the totals row, the odd cents on the first.
+        QCOMPARE(piano->tblAnteprima->rowCount(), 13);
+        QCOMPARE(piano->tblAnteprima->item(0, 2)->text(), QStringLiteral("100,05"));
+        QCOMPARE(piano->tblAnteprima->item(1, 1)->text(), QStringLiteral("28/02/2027"));
+        QCOMPARE(piano->tblAnteprima->item(1, 3)->text(), QStringLiteral("CENTO/00"));
+        QCOMPARE(piano->tblAnteprima->item(1, 4)->text(), QStringLiteral("1,20"));
+        QCOMPARE(piano->tblAnteprima->item(12, 2)->text(), QStringLiteral("1200,05"));
+        QCOMPARE(piano->tblAnteprima->item(12, 4)->text(), QStringLiteral("14,40"));
+        QTest::mouseClick(piano->btnCrea, Qt::LeftButton);
+        QVERIFY(!piano->isVisible());
+    };
+    QTest::mouseClick(frmCambiali->cmdPianoRate, Qt::LeftButton);
+
+    QCOMPARE(conta(), 13);
+    ArchivioCambiali archivio(m_servizi->cartellaProgramma());
+    const QStringList scadenze = { "31/01/2027", "28/02/2027", "31/03/2027", "30/04/2027" };
+    for (int i = 0; i < 12; ++i) {
+        const TCambiale c = archivio.leggi(2 + i);
+        if (i < scadenze.size())
+            QCOMPARE(c.DataSca, scadenze[i]);
+        QCOMPARE(c.Somma, i == 0 ? QStringLiteral("100,05") : QStringLiteral("100,00"));
+        QCOMPARE(c.ImpLettere, QStringLiteral("CENTO"));
+        QCOMPARE(c.Causale, QStringLiteral("Fornitura - rata %1/12").arg(i + 1));
+        QCOMPARE(c.Rate, QStringLiteral("12"));
+        QCOMPARE(c.Totale, QStringLiteral("1200,05"));
+        QCOMPARE(c.Debitore, QStringLiteral("Rossi Mario"));
+        QCOMPARE(c.Pagato, QStringLiteral("No"));
+    }
+    QCOMPARE(archivio.leggi(13).DataSca, QStringLiteral("31/12/2027"));
+    // The register shows the first new note; the series went to the printer in one job.
+    QCOMPARE(frmCambiali->lblPosizione->text(), QStringLiteral("2"));
+    QCOMPARE(frmCambiali->txtImporto->text(), QStringLiteral("100"));
+    QCOMPARE(frmCambiali->txtCents->text(), QStringLiteral("05"));
+    QCOMPARE(m_servizi->testi(), QStringList { kMsgPianoCreato.arg(12).arg(2).arg(13) });
+    QCOMPARE(m_servizi->stampe.size(), 1u);
+    QCOMPARE(m_servizi->stampe[0].size(), 12u);
+}
+
+void TestPiano::pianoRifiutato_data()
+{
+    QTest::addColumn<QString>("totale");
+    QTest::addColumn<QString>("data");
+    QTest::addColumn<bool>("archivioBloccato");
+    QTest::addColumn<QString>("messaggio");
+    QTest::newRow("totale sotto un centesimo a rata") << "0,11"
+                                                      << "31/01/2027" << false << kMsgPianoTotale;
+    QTest::newRow("totale vuoto") << ""
+                                  << "31/01/2027" << false << kMsgPianoTotale;
+    QTest::newRow("data mancante") << "1200,00"
+                                   << "" << false << kMsgPianoData;
+    QTest::newRow("archivio non scrivibile") << "1200,00"
+                                             << "31/01/2027" << true << kMsgArchivioNonAccessibile;
+}
+
+void TestPiano::pianoRifiutato()
+{
+    QFETCH(QString, totale);
+    QFETCH(QString, data);
+    QFETCH(bool, archivioBloccato);
+    QFETCH(QString, messaggio);
+    if (archivioBloccato) // a folder in the archive's place: it cannot be opened
+        QVERIFY(QDir(m_servizi->cartellaProgramma()).mkdir(QLatin1String(kFileCambiali)));
+    compila();
+    bool aperto = true;
+    m_servizi->allaModale = [&](QDialog& dialogo) {
+        auto* piano = qobject_cast<TfrmPianoRate*>(&dialogo);
+        piano->spnRate->setValue(12);
+        piano->txtTotale->setText(totale);
+        piano->txtPrimaScadenza->setText(data);
+        QTest::mouseClick(piano->btnCrea, Qt::LeftButton);
+        aperto = piano->isVisible();
+    };
+    QTest::mouseClick(frmCambiali->cmdPianoRate, Qt::LeftButton);
+    QCOMPARE(m_servizi->testi(), QStringList { messaggio });
+    QVERIFY(aperto); // the user can mend it and try again
+    QVERIFY(m_servizi->stampe.empty());
+    if (!archivioBloccato)
+        QCOMPARE(conta(), 0);
+    QVERIFY(frmCambiali->lblPosizione->text().isEmpty());
+
+    // Without the note's own data there is nothing to copy: the plan does not open.
+    m_servizi->avvisi.clear();
+    frmCambiali->txtCausale->clear();
+    QTest::mouseClick(frmCambiali->cmdPianoRate, Qt::LeftButton);
+    QCOMPARE(m_servizi->testi(), QStringList { kMsgPianoDatiScheda.arg("la causale") });
+}
+
+void TestPiano::bolloMentreSiDigita()
+{
+    auto* f = frmCambiali;
+    QCOMPARE(f->lblBollo->text(), QString()); // a new note of nothing
+    f->txtImporto->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(f->txtImporto, QStringLiteral("1500"));
+    QCOMPARE(f->lblBollo->text(), QStringLiteral("Imposta di bollo: € 18,00"));
+    f->txtCents->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(f->txtCents, QStringLiteral("99"));
+    QCOMPARE(f->lblBollo->text(), QStringLiteral("Imposta di bollo: € 18,00")); // 18,01188
+    f->txtImporto->selectAll();
+    QTest::keyClicks(f->txtImporto, QStringLiteral("20"));
+    QCOMPARE(f->lblBollo->text(), QStringLiteral("Imposta di bollo: € 0,50"));
+
+    // Another rate from the settings, read when the register is shown.
+    f->close();
+    QFile ini(m_servizi->cartellaProgramma() + QStringLiteral("Impostazioni.ini"));
+    QVERIFY(ini.open(QIODevice::WriteOnly));
+    ini.write("[Imposta di bollo]\r\nAliquota=10\r\n");
+    ini.close();
+    f->showMaximized();
+    f->txtImporto->setText(QStringLiteral("1500"));
+    QCOMPARE(f->lblBollo->text(), QStringLiteral("Imposta di bollo: € 15,00"));
+}
+
+void TestPiano::daIncassareAllAvvio()
+{
+    frmCambiali->close();
+    frmAvvio->hide();
+    frmAvvio->show();
+    QTest::qWait(50);
+    QVERIFY(!frmAvvio->btnDaIncassare->isVisible()); // an empty archive says nothing
+    frmAvvio->hide();
+    {
+        ArchivioCambiali archivio(m_servizi->cartellaProgramma());
+        const auto nota = [](const char* scadenza, const char* pagato) {
+            TCambiale c;
+            c.DataSca = QLatin1String(scadenza);
+            c.Avviso = QStringLiteral("0");
+            c.Pagato = QString::fromUtf8(pagato);
+            return c;
+        };
+        archivio.accoda(nota("01/03/2025", "No")); // expired
+        archivio.accoda(nota("10/03/2025", "No")); // due today
+        archivio.accoda(nota("01/03/2025", "Sì")); // paid
+        archivio.accoda(nota("11/03/2025", "No")); // due tomorrow
+    }
+    frmAvvio->show();
+    QTRY_VERIFY(frmAvvio->btnDaIncassare->isVisible());
+    QCOMPARE(frmAvvio->btnDaIncassare->text(),
+        QStringLiteral("Da incassare: 2 cambiali in scadenza o scadute"));
+
+    QStringList aperti;
+    m_servizi->allaModale = [&](QDialog& dialogo) {
+        aperti << QString::fromLatin1(dialogo.metaObject()->className());
+    };
+    QTest::mouseClick(frmAvvio->btnDaIncassare, Qt::LeftButton);
+    QVERIFY(frmCambiali->isVisible());
+    QVERIFY(!frmAvvio->isVisible());
+    QCOMPARE(aperti, QStringList { "TfrmCambialiInScadenza" });
+
+    // One note: the singular.
+    frmCambiali->close();
+    {
+        ArchivioCambiali archivio(m_servizi->cartellaProgramma());
+        TCambiale pagata = archivio.leggi(1);
+        pagata.Pagato = QStringLiteral("Sì");
+        archivio.sovrascrivi(1, pagata);
+    }
+    frmAvvio->hide();
+    frmAvvio->show();
+    QTRY_COMPARE(frmAvvio->btnDaIncassare->text(),
+        QStringLiteral("Da incassare: 1 cambiale in scadenza o scaduta"));
+}
+
+QTEST_MAIN(TestPiano)
+#include "test_piano.moc"
