@@ -3,16 +3,23 @@
 #include "archive/cp1252.h"
 #include "archive/testo.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -78,6 +85,8 @@ protected:
     {
         if (oggetto != m_box)
             return false;
+        if (incolla && intercettaIncolla(evento))
+            return true;
         if (evento->type() == QEvent::FocusIn || evento->type() == QEvent::MouseButtonRelease) {
             selezionaFormaVuota(evento);
             return false;
@@ -122,6 +131,61 @@ protected:
     }
 
 private:
+    // Every way a paste reaches the box (the keyboard's paste keys, the context menu, a middle
+    // click, a drop) hands the whole pasted text to `incolla`; what it leaves to the box is
+    // inserted as typed text would be, through the filters.
+    bool intercettaIncolla(QEvent* evento)
+    {
+        auto* casella = static_cast<QLineEdit*>(m_box);
+        QClipboard* appunti = QGuiApplication::clipboard();
+        switch (evento->type()) {
+        case QEvent::KeyPress:
+            if (!static_cast<QKeyEvent*>(evento)->matches(QKeySequence::Paste))
+                return false;
+            incollaTesto(appunti->text());
+            return true;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease: {
+            const auto* mouse = static_cast<QMouseEvent*>(evento);
+            if (mouse->button() != Qt::MiddleButton)
+                return false;
+            if (evento->type() == QEvent::MouseButtonRelease && appunti->supportsSelection()) {
+                casella->setCursorPosition(casella->cursorPositionAt(mouse->position().toPoint()));
+                incollaTesto(appunti->text(QClipboard::Selection));
+            }
+            return true;
+        }
+        case QEvent::Drop: {
+            auto* rilascio = static_cast<QDropEvent*>(evento);
+            if (!rilascio->mimeData()->hasText())
+                return false;
+            rilascio->acceptProposedAction();
+            casella->setFocus(Qt::MouseFocusReason);
+            incollaTesto(rilascio->mimeData()->text());
+            return true;
+        }
+        case QEvent::ContextMenu: {
+            std::unique_ptr<QMenu> menu(casella->createStandardContextMenu());
+            if (auto* incolla = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
+                incolla->disconnect();
+                connect(incolla, &QAction::triggered, this,
+                    [this, appunti] { incollaTesto(appunti->text()); });
+            }
+            menu->exec(static_cast<QContextMenuEvent*>(evento)->globalPos());
+            return true;
+        }
+        default:
+            return false;
+        }
+    }
+
+    void incollaTesto(const QString& testo)
+    {
+        auto* casella = static_cast<QLineEdit*>(m_box);
+        if (!incolla(casella->text(), testo))
+            casella->insert(testo);
+    }
+
     bool numerica() const { return filtro == Filtro::Cifre || filtro == Filtro::CifreVirgola; }
 
     // A numeric box that holds only its empty shape ("0", "00", "0,00") is selected whenever it
@@ -246,8 +310,6 @@ private:
                 || c == QChar::ParagraphSeparator)
                 c = u' ';
         }
-        if (incolla && inserito.size() > 1 && incolla(prima, inserito))
-            return;
 
         const int cursoreDigitato = casella->cursorPosition();
         int cursore = cursoreDigitato;

@@ -66,9 +66,9 @@ void soloCaratteri(QLineEdit* box, std::function<bool(QChar)> ammesso);
 /** Refuses a change by the user that leaves more than `cifre` digits before the comma. */
 void limiteCifreIntere(QLineEdit* box, int cifre);
 
-/** A change by the user that brings in more than one character at once (a paste, a drop) is
- *  first handed to `gestisci(testoPrima, testoPortato)`, line breaks already turned into
- *  blanks; when it returns true it has dealt with the box and nothing else happens. */
+/** A paste into the box, by any means (the paste keys, the context menu, a middle click, a
+ *  drop), first goes whole to `gestisci(testoDellaCasella, testoIncollato)`; when it returns
+ *  true it has dealt with the box, otherwise the text goes in as if typed, through the filters. */
 void suIncolla(QLineEdit* box, std::function<bool(const QString&, const QString&)> gestisci);
 
 /** Installs, once for the application, the behaviours every screen has: a push button with

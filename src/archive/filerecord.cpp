@@ -45,7 +45,10 @@ private:
     bool m_preso = false;
 };
 
-constexpr qint64 kRecordPerLettura = 256;
+// About 128 KB a read: the block stays in the processor's cache from the kernel's copy to the
+// decoding of its records. Blocks of 256 notes (837 KB) made the copy itself a third slower
+// than reading the file as `cat` does.
+constexpr qint64 kRecordPerLettura = 40;
 
 } // namespace
 

@@ -2,7 +2,7 @@
 
 namespace Testo {
 
-QString taglia(QStringView testo)
+QStringView tagliata(QStringView testo)
 {
     qsizetype inizio = 0;
     qsizetype fine = testo.size();
@@ -10,7 +10,12 @@ QString taglia(QStringView testo)
         ++inizio;
     while (fine > inizio && testo[fine - 1].unicode() <= 0x20)
         --fine;
-    return testo.sliced(inizio, fine - inizio).toString();
+    return testo.sliced(inizio, fine - inizio);
+}
+
+QString taglia(QStringView testo)
+{
+    return tagliata(testo).toString();
 }
 
 QString maiuscoleAZ(QString testo)

@@ -58,9 +58,11 @@ ElencoRighe::ElencoRighe(QListView* lstRecords, QLineEdit* txtTrova, QPushButton
 
     Comportamenti::invioPassaA(txtTrova, btnTrova);
     btnTrova->setAutoDefault(false);
-    btnStampa->setAutoDefault(false);
     connect(btnTrova, &QPushButton::clicked, this, &ElencoRighe::btnTrovaClick);
-    connect(btnStampa, &QPushButton::clicked, this, &ElencoRighe::btnStampaClick);
+    if (btnStampa) {
+        btnStampa->setAutoDefault(false);
+        connect(btnStampa, &QPushButton::clicked, this, &ElencoRighe::btnStampaClick);
+    }
     connect(m_lista, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& indice) {
         if (!indice.isValid())
             return;

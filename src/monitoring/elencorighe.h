@@ -18,7 +18,8 @@ class ElencoRighe : public QObject
 {
     Q_OBJECT
 public:
-    /** `ultimaRicerca` is the last find text of this kind of screen; it outlives the screen. */
+    /** `ultimaRicerca` is the last find text of this kind of screen; it outlives the screen.
+     *  Without `btnStampa` the screen prints the lines (modello().testi()) by itself. */
     ElencoRighe(QListView* lstRecords, QLineEdit* txtTrova, QPushButton* btnTrova,
         QPushButton* btnStampa, const QString& titoloStampa, QString& ultimaRicerca);
 

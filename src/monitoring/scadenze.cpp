@@ -34,12 +34,11 @@ int numero(QStringView parte, qsizetype minimo, qsizetype massimo)
 QDate leggiData(QStringView testo)
 {
     // By hand: QDate::fromString with a format costs more than the rest of a list's scan.
-    const QString data = Testo::taglia(testo);
-    const qsizetype primo = data.indexOf(u'/');
-    const qsizetype secondo = primo < 0 ? -1 : data.indexOf(u'/', primo + 1);
+    const QStringView vista = Testo::tagliata(testo);
+    const qsizetype primo = vista.indexOf(u'/');
+    const qsizetype secondo = primo < 0 ? -1 : vista.indexOf(u'/', primo + 1);
     if (secondo < 0)
         return {};
-    const QStringView vista(data);
     const int giorno = numero(vista.first(primo), 1, 2);
     const int mese = numero(vista.sliced(primo + 1, secondo - primo - 1), 1, 2);
     const int anno = numero(vista.sliced(secondo + 1), 4, 4);

@@ -561,12 +561,12 @@ void TfrmCambiali::txtTotaleExit()
 // to the euro box and the cents to theirs; plain digits are typed in where the caret is.
 bool TfrmCambiali::incollaImporto(const QString& prima, const QString& incollato)
 {
+    Q_UNUSED(prima)
     const QString t = Testo::taglia(incollato);
     if (!t.isEmpty() && std::all_of(t.begin(), t.end(), [](QChar c) { return c.isDigit(); }))
         return false;
     const std::optional<Importi::Importo> importo = Importi::leggiIncollato(incollato);
     if (!importo || importo->euro.size() > capacitaCambiale(&TCambiale::Importo)) {
-        txtImporto->setText(prima);
         servizi().informazione(this, kMsgImportoInCifre);
         txtImporto->setFocus(Qt::OtherFocusReason);
         return true;

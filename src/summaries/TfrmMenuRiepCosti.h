@@ -1,17 +1,29 @@
 #pragma once
 
 #include "app/schermopieno.h"
+#include "summaries/riepiloghi.h"
 #include "ui_TfrmMenuRiepCosti.h"
 
-// The riepiloghi pagamenti screen (full screen, reached from the main menu).
+// The summary request (full screen): the debtor's codice fiscale and the interval of due dates,
+// checked and handed to the payment statement.
 class TfrmMenuRiepCosti : public SchermoPieno, public Ui::TfrmMenuRiepCosti
 {
     Q_OBJECT
 public:
     explicit TfrmMenuRiepCosti(QWidget* parent = nullptr);
 
+protected:
+    void showEvent(QShowEvent* evento) override;
+
 private slots:
-    void cmdEsciClick();
+    void impClienteClick();
+    void btnVisualizzaMouseDown();
+    void btnVisualizzaClick();
+    void btnEsciClick();
+
+private:
+    void formShow();
+    QWidget* casella(Riepiloghi::Casella quale) const;
 };
 
 extern TfrmMenuRiepCosti* frmMenuRiepCosti;

@@ -299,8 +299,10 @@ void TestAccesso::colonneDelMenu()
         if (conCroce)
             aperto->close();
         else
-            QTest::mouseClick(
-                aperto->findChild<QAbstractButton*>(QStringLiteral("cmdEsci")), Qt::LeftButton);
+            QTest::mouseClick(aperto->findChild<QAbstractButton*>(aperto == frmMenuRiepCosti
+                                      ? QStringLiteral("btnEsci")
+                                      : QStringLiteral("cmdEsci")),
+                Qt::LeftButton);
         QVERIFY(!aperto->isVisible());
         QVERIFY(frmAvvio->isVisible());
     }

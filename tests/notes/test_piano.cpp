@@ -65,6 +65,7 @@ void TestPiano::pianoDiDodiciRate()
     }
     compila();
     m_servizi->risposte = { true }; // print the series
+    m_servizi->pdfStampa = m_servizi->cartellaProgramma() + QStringLiteral("serie.pdf");
     m_servizi->allaModale = [](QDialog& dialogo) {
         auto* piano = qobject_cast<TfrmPianoRate*>(&dialogo);
         QVERIFY(piano);
@@ -108,6 +109,9 @@ void TestPiano::pianoDiDodiciRate()
     QCOMPARE(m_servizi->testi(), QStringList { kMsgPianoCreato.arg(12).arg(2).arg(13) });
     QCOMPARE(m_servizi->stampe.size(), 1u);
     QCOMPARE(m_servizi->stampe[0].size(), 12u);
+    QVERIFY(QFile::exists(m_servizi->pdfStampa));
+    if (!qEnvironmentVariableIsEmpty("TIRVANTO_SERIE_PDF")) // to look at the pages by hand
+        QFile::copy(m_servizi->pdfStampa, qEnvironmentVariable("TIRVANTO_SERIE_PDF"));
 }
 
 void TestPiano::pianoRifiutato_data()

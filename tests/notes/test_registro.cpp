@@ -10,6 +10,7 @@
 #include "supporto/serviziprova.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
@@ -266,6 +267,8 @@ void TestRegistro::importoIncollato_data()
     QTest::newRow("all'italiana")       << "1.500,50"        << "1500"     << "50" << "MILLECINQUECENTO";
     QTest::newRow("euro e spazi")       << " € 1.500,5 "     << "1500"     << "50" << "MILLECINQUECENTO";
     QTest::newRow("migliaia")           << "3.000 €"         << "3000"     << "00" << "TREMILA";
+    QTest::newRow("mille")              << "1.000,00"        << "1000"     << "00" << "MILLE";
+    QTest::newRow("undicimila")         << "11.500,00"       << "11500"    << "00" << "UNDICIMILACINQUECENTO";
     QTest::newRow("punto e due cifre")  << "1500.50"         << "1500"     << "50" << "MILLECINQUECENTO";
     QTest::newRow("milioni")            << "12.345.678,90"   << "12345678" << "90" << "DODICIMILIONITRECENTOQUARANTACINQUEMILASEICENTOSETTANTAOTTO";
     QTest::newRow("solo centesimi")     << ",75"             << "0"        << "75" << "ZERO";
@@ -284,20 +287,29 @@ void TestRegistro::importoIncollato()
     QFETCH(QString, centesimi);
     QFETCH(QString, lettere);
     auto* f = frmCambiali;
-    f->txtImporto->setFocus(Qt::TabFocusReason);
-    f->txtImporto->insert(incollato);
-    if (euro.isEmpty()) {
-        QCOMPARE(f->txtImporto->text(), QStringLiteral("0"));
-        QCOMPARE(f->txtCents->text(), QStringLiteral("00"));
-        QCOMPARE(m_servizi->testi(), QStringList { kMsgImportoInCifre });
-        QCOMPARE(m_servizi->avvisi.first().tipo, ServiziDiProva::Tipo::Informazione);
-        return;
+    QApplication::clipboard()->setText(incollato);
+    // Pasted over the "0" of a new note, and over an amount selected with Ctrl+A (whose first
+    // digit may well be the paste's own first digit: the whole paste still counts).
+    for (const QString& prima : { QStringLiteral("0"), QStringLiteral("1500") }) {
+        m_servizi->avvisi.clear();
+        f->txtImporto->setText(prima);
+        f->txtCents->setText(QStringLiteral("00"));
+        f->txtImporto->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(f->txtImporto, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(f->txtImporto, Qt::Key_V, Qt::ControlModifier);
+        if (euro.isEmpty()) {
+            QCOMPARE(f->txtImporto->text(), prima);
+            QCOMPARE(f->txtCents->text(), QStringLiteral("00"));
+            QCOMPARE(m_servizi->testi(), QStringList { kMsgImportoInCifre });
+            QCOMPARE(m_servizi->avvisi.first().tipo, ServiziDiProva::Tipo::Informazione);
+            continue;
+        }
+        QCOMPARE(f->txtImporto->text(), euro);
+        QCOMPARE(f->txtCents->text(), centesimi);
+        QCOMPARE(f->txtImpLettere->text(), lettere);
+        QCOMPARE(f->txtCentLettere->text(), centesimi);
+        QVERIFY(m_servizi->avvisi.isEmpty());
     }
-    QCOMPARE(f->txtImporto->text(), euro);
-    QCOMPARE(f->txtCents->text(), centesimi);
-    QCOMPARE(f->txtImpLettere->text(), lettere);
-    QCOMPARE(f->txtCentLettere->text(), centesimi);
-    QVERIFY(m_servizi->avvisi.isEmpty());
 }
 
 void TestRegistro::importoSvuotatoNonSiSalva_data()
