@@ -13,6 +13,7 @@
 #include "debtors/TfrmAnagrafica.h"
 #include "impaginazione.h"
 #include "notes/TfrmCambiali.h"
+#include "notes/importi.h"
 #include "reports/report.h"
 #include "summaries/TfrmMenuRiepCosti.h"
 
@@ -92,6 +93,8 @@ TCambiale cambiale(const QString& debitore, const QString& codFisc, const QStrin
     c.Importo = euro;
     c.Cents = QStringLiteral("00");
     c.Somma = euro + QStringLiteral(",00");
+    c.ImpLettere = Importi::inLettere(euro);
+    c.CentLettere = QStringLiteral("00");
     c.Pago = QStringLiteral("herà");
     c.Creditore = QStringLiteral("Ferramenta Emiliana S.r.l.");
     c.Dom01 = QStringLiteral("Banca di Bologna");
@@ -262,7 +265,20 @@ int main(int argc, char* argv[])
         pulsante->click();
     frmAnagrafica->hide();
 
+    // The request for the first quarter of every debtor's notes, and the statement it opens.
     catturaSchermo(frmMenuRiepCosti, QStringLiteral("TfrmMenuRiepCosti"));
+    frmMenuRiepCosti->txtGiornoInizio->setCurrentText(QStringLiteral("01"));
+    frmMenuRiepCosti->txtMeseInizio->setCurrentText(QStringLiteral("Gennaio"));
+    frmMenuRiepCosti->txtAnnoInizio->setText(QStringLiteral("2025"));
+    frmMenuRiepCosti->txtGiornoFine->setCurrentText(QStringLiteral("31"));
+    frmMenuRiepCosti->txtMeseFine->setCurrentText(QStringLiteral("Marzo"));
+    frmMenuRiepCosti->txtAnnoFine->setText(QStringLiteral("2025"));
+    cattura(frmMenuRiepCosti, QStringLiteral("TfrmMenuRiepCosti"));
+    servizi.preparazioni.insert(QStringLiteral("TfrmRiepCosti"), [](QDialog& prospetto) {
+        prospetto.showNormal();
+        prospetto.resize(1016, 713);
+    });
+    frmMenuRiepCosti->btnVisualizza->click();
     frmMenuRiepCosti->hide();
 
     Impaginazione::Documento guida;

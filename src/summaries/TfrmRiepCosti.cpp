@@ -1,5 +1,6 @@
 #include "summaries/TfrmRiepCosti.h"
 
+#include "app/TfrmGuida.h"
 #include "app/comportamenti.h"
 #include "app/grafica.h"
 #include "app/servizi.h"
@@ -109,7 +110,7 @@ void TfrmRiepCosti::btnStampaClick()
 
 void TfrmRiepCosti::imgGuidaClick()
 {
-    // The help viewer shows kTitoloGuidaRiepilogo and kGuidaRiepilogo once it exists.
+    apriGuida(this, Guida::Tema::Riepilogo);
 }
 
 void TfrmRiepCosti::done(int risultato)

@@ -48,17 +48,3 @@ inline const QString kIstruzioniRichiesta = QStringLiteral(
     "Visualizza riepilogo.");
 inline const QString kSuggerimentoImporta =
     QStringLiteral("Importa il codice fiscale dall'archivio anagrafico.");
-
-// The help topic of the payment statement, for the help viewer.
-inline const QString kTitoloGuidaRiepilogo = QStringLiteral("App Riepilogo Pagamenti");
-inline const QString kGuidaRiepilogo = QStringLiteral(
-    "Il riepilogo pagamenti offre un resoconto delle cambiali incassate o da incassare in un "
-    "qualsiasi periodo di tempo, filtrato in base al codice fiscale del debitore.\r\n\r\n"
-    "Per ottenerlo occorre indicare il codice fiscale del debitore e le date di inizio e di "
-    "fine dell'intervallo, che si riferiscono alle date di scadenza delle cambiali, e premere "
-    "il pulsante Visualizza riepilogo.\r\n\r\n"
-    "Il riepilogo elenca tutte le cambiali in scadenza nel periodo con il nome del debitore, la "
-    "data di emissione, la data di scadenza, l'importo e lo stato del pagamento; in fondo è "
-    "riportato il totale di tutti gli importi.\r\n\r\n"
-    "Lasciando vuoto il codice fiscale si ottengono le cambiali di tutti i debitori in scadenza "
-    "nell'intervallo. Il riepilogo può essere stampato con l'apposito pulsante.");

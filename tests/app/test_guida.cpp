@@ -9,6 +9,8 @@
 #include "notes/TfrmCambiali.h"
 #include "reports/TfrmExpAnagrafica.h"
 #include "reports/TfrmExpCambiali.h"
+#include "summaries/TfrmMenuRiepCosti.h"
+#include "summaries/TfrmRiepCosti.h"
 #include "supporto/serviziprova.h"
 
 #include <QApplication>
@@ -120,6 +122,10 @@ void TestGuida::apertoDaOgniSchermo_data()
                               << Guida::Tema::Cambiali;
     QTest::newRow("anagrafica") << Apri([] { frmAnagrafica->cmdGuida->click(); })
                                 << Guida::Tema::Anagrafica;
+    QTest::newRow("riepilogo") << Apri([] {
+        TfrmRiepCosti prospetto(frmMenuRiepCosti);
+        prospetto.imgGuida->click();
+    }) << Guida::Tema::Riepilogo;
     QTest::newRow("esporta cambiali") << Apri([] {
         TfrmExpCambiali finestra(frmCambiali);
         finestra.cmdGuida->click();

@@ -15,6 +15,8 @@
 #include "notes/TfrmCambiali.h"
 #include "reports/TfrmExpAnagrafica.h"
 #include "reports/TfrmExpCambiali.h"
+#include "summaries/TfrmMenuRiepCosti.h"
+#include "summaries/TfrmRiepCosti.h"
 #include "supporto/serviziprova.h"
 
 #include <QApplication>
@@ -41,6 +43,7 @@ private slots:
     void dialoghiDiControllo();
     void elenchi();
     void finestreEsportazione();
+    void riepiloghi();
 
 private:
     using Suggerimenti = QList<std::pair<const char*, const char*>>;
@@ -298,6 +301,16 @@ void TestPercorsi::finestreEsportazione()
     mostra(&anagrafica);
     passaSopra(&anagrafica, QStringLiteral("Esportazione archivio in Microsoft Excel."),
         suggerimenti, anagrafica.panBarra, QPoint(anagrafica.panBarra->width() - 3, 3));
+}
+
+void TestPercorsi::riepiloghi()
+{
+    percorri(frmMenuRiepCosti,
+        { "txtCliente", "txtGiornoInizio", "txtMeseInizio", "txtAnnoInizio", "txtGiornoFine",
+            "txtMeseFine", "txtAnnoFine", "btnVisualizza" });
+    // In the statement's find box Enter does nothing special.
+    TfrmRiepCosti prospetto(frmMenuRiepCosti);
+    percorri(&prospetto, { "txtTrova", "txtTrova" });
 }
 
 QTEST_MAIN(TestPercorsi)
