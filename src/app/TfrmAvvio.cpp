@@ -15,9 +15,11 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QIcon>
 #include <QPainter>
 #include <QShowEvent>
 #include <QTimer>
+#include <QUrl>
 
 TfrmAvvio* frmAvvio = nullptr;
 
@@ -71,8 +73,16 @@ TfrmAvvio::TfrmAvvio(QWidget* parent)
         QStringLiteral("Guida all'utilizzo del software."));
     Grafica::pulsanteImmagine(imgCopyright, QStringLiteral(":/img/copyright.svg"),
         QStringLiteral("Note sul prodotto"), QStringLiteral("Note sul prodotto."));
-    Grafica::pulsanteImmagine(imgSito, QStringLiteral(":/img/sito.svg"), QStringLiteral("Sito web"),
-        QStringLiteral("Visita il sito web di Tirvanto."));
+    // The strip reads the website's address, written only in Produttore.
+    Grafica::pulsanteImmagine(imgSito, QStringLiteral(":/img/globo.svg"),
+        QStringLiteral("Sito web"), QStringLiteral("Visita il sito web di Tirvanto."));
+    imgSito->setIcon(QIcon(Grafica::immagineSvg(
+        QStringLiteral(":/img/globo.svg"), QSize(22, 22), imgSito->devicePixelRatioF())));
+    imgSito->setIconSize(QSize(22, 22));
+    imgSito->setText(QUrl(Produttore::kSitoWeb).host());
+    imgSito->setStyleSheet(QStringLiteral(
+        "QPushButton { border: none; background: transparent; padding: 0px; color: #1F4E79;"
+        " font: bold 12pt 'DejaVu Sans'; }"));
     Grafica::pulsanteImmagine(imgEsci, QStringLiteral(":/img/esci.svg"), QStringLiteral("Esci"),
         QStringLiteral("Esci dal programma."));
 
