@@ -144,7 +144,7 @@ void TestPercorsi::registroCambiali()
         QCOMPARE(fondo(box), azzurra ? QColor(0xF0, 0xF8, 0xFF) : QColor(Qt::white));
     }
     percorri(frmCambiali, ordine,
-        [this](QLineEdit* box) { QCOMPARE(fondo(box), QColor(0xFF, 0xFF, 0x00)); });
+        [](QLineEdit* box) { QCOMPARE(fondo(box), QColor(0xFF, 0xFF, 0x00)); });
     // The words: Enter goes to the cents in words, which keep their fill with the focus.
     percorri(frmCambiali, { "txtImpLettere", "txtCentLettere" });
     QCOMPARE(fondo(frmCambiali->txtCentLettere), QColor(0xF0, 0xF8, 0xFF));
@@ -194,7 +194,7 @@ void TestPercorsi::archivioAnagrafico()
         QCOMPARE(fondo(box), QColor(0xF0, 0xF8, 0xFF));
     }
     percorri(frmAnagrafica, ordine,
-        [this](QLineEdit* box) { QCOMPARE(fondo(box), QColor(0xFF, 0xFF, 0x00)); });
+        [](QLineEdit* box) { QCOMPARE(fondo(box), QColor(0xFF, 0xFF, 0x00)); });
 
     const Suggerimenti suggerimenti {
         { "cmdNuovo", "Prepara la schermata per l'inserimento di una nuova scheda." },
