@@ -89,6 +89,10 @@ protected:
             return true;
         if (evento->type() == QEvent::FocusIn || evento->type() == QEvent::MouseButtonRelease) {
             selezionaFormaVuota(evento);
+            // A date box cannot be typed into: a click opens its calendar, as a key does.
+            if (filtro == Filtro::Data && evento->type() == QEvent::MouseButtonRelease
+                && static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton && azioneTasto)
+                azioneTasto();
             return false;
         }
         if (evento->type() != QEvent::KeyPress)

@@ -41,8 +41,8 @@ void soloCifre(QLineEdit* box);
 /** As soloCifre, with "," also passing. */
 void cifreEVirgola(QLineEdit* box);
 
-/** A read-only date box: Backspace or Delete empty it, any other key but Enter runs
- *  `apriCalendario`. */
+/** A read-only date box: Backspace or Delete empty it, any other key but Enter, and a click,
+ *  run `apriCalendario`. */
 void casellaData(QLineEdit* box, std::function<void()> apriCalendario);
 
 /** A box that is written by the program: any key but Enter runs `spiega`. */

@@ -483,6 +483,10 @@ void esportaXlsx(const QString& percorso, const Foglio& foglio, const Righe& rig
         bersaglio.absolutePath() + u'/' + bersaglio.fileName() + QStringLiteral(".XXXXXX"));
     if (!provvisorio.open())
         throw ErroreEsportazione("creazione del file provvisorio");
+    // A temporary file is private to its owner; the workbook is for every workstation sharing
+    // the folder, as the program's other files are (the user's umask still applies).
+    provvisorio.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner
+        | QFileDevice::ReadGroup | QFileDevice::ReadOther);
     provvisorio.close();
     const QByteArray nomeProvvisorio = QFile::encodeName(provvisorio.fileName());
 

@@ -197,6 +197,10 @@ void TestComportamenti::casellaDataEParole()
     QTest::keyClick(m_a, Qt::Key_Return);
     QVERIFY(m_b->hasFocus());
     QCOMPARE(calendari, 2);
+    QTest::mouseClick(m_a, Qt::LeftButton); // a mouse user opens it with a click
+    QCOMPARE(calendari, 3);
+    QTest::mouseClick(m_a, Qt::RightButton);
+    QCOMPARE(calendari, 3);
 
     Comportamenti::casellaParole(m_b, [&] { ++spiegazioni; });
     m_b->setText(QStringLiteral("MILLE"));
