@@ -7,6 +7,7 @@
 #include "debtors/TfrmImportaAnagrafica.h"
 #include "debtors/anagrafiche.h"
 #include "generatore.h"
+#include "misura.h"
 #include "notes/TfrmCambiali.h"
 #include "supporto/serviziprova.h"
 
@@ -21,18 +22,7 @@
 
 namespace {
 
-double mediana(int volte, const std::function<void()>& lavoro)
-{
-    std::vector<double> ms;
-    for (int i = 0; i < volte; ++i) {
-        QElapsedTimer orologio;
-        orologio.start();
-        lavoro();
-        ms.push_back(orologio.nsecsElapsed() / 1e6);
-    }
-    std::sort(ms.begin(), ms.end());
-    return ms[ms.size() / 2];
-}
+using Misura::mediana;
 
 } // namespace
 
@@ -48,13 +38,7 @@ int main(int argc, char* argv[])
     Generatore::anagrafiche(cartella, quante);
     const QString percorso = cartella + QLatin1String(kFileAnagrafica);
 
-    const auto cat = [&] {
-        QFile file(percorso);
-        if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-            qFatal("cannot read the archive");
-        QByteArray blocco(1 << 17, Qt::Uninitialized);
-        while (file.read(blocco.data(), blocco.size()) > 0) { }
-    };
+    const auto cat = [&] { Misura::leggiTutto(percorso); };
     cat(); // the same page cache for every figure
     const double msCat = mediana(volte, cat);
 

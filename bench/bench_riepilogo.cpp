@@ -4,6 +4,7 @@
 //   bench_riepilogo [notes, default 100000] [runs, default 5]
 #include "app/schermi.h"
 #include "generatore.h"
+#include "misura.h"
 #include "summaries/TfrmMenuRiepCosti.h"
 #include "summaries/TfrmRiepCosti.h"
 #include "summaries/riepiloghi.h"
@@ -63,13 +64,7 @@ int main(int argc, char* argv[])
     Generatore::cambiali(cartella, quante);
     const QString percorso = cartella + QLatin1String(kFileCambiali);
 
-    const auto cat = [&] {
-        QFile file(percorso);
-        if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-            qFatal("cannot read the archive");
-        QByteArray blocco(1 << 17, Qt::Uninitialized);
-        while (file.read(blocco.data(), blocco.size()) > 0) { }
-    };
+    const auto cat = [&] { Misura::leggiTutto(percorso); };
     cat(); // the same page cache for every figure
     const Tempi msCat = mediana(volte, cat);
 

@@ -5,6 +5,7 @@
 //   bench_scansioni [notes, default 100000] [runs, default 5]
 #include "app/schermi.h"
 #include "generatore.h"
+#include "misura.h"
 #include "monitoring/TfrmCambialiInScadenza.h"
 #include "monitoring/TfrmTrovaCambiali.h"
 #include "monitoring/elenchi.h"
@@ -24,18 +25,7 @@
 
 namespace {
 
-double mediana(int volte, const std::function<void()>& lavoro)
-{
-    std::vector<double> ms;
-    for (int i = 0; i < volte; ++i) {
-        QElapsedTimer orologio;
-        orologio.start();
-        lavoro();
-        ms.push_back(orologio.nsecsElapsed() / 1e6);
-    }
-    std::sort(ms.begin(), ms.end());
-    return ms[ms.size() / 2];
-}
+using Misura::mediana;
 
 size_t heapInUso()
 {
@@ -57,13 +47,7 @@ int main(int argc, char* argv[])
     const QString percorso = cartella + QLatin1String(kFileCambiali);
     const QDate oggi(2023, 6, 1);
 
-    const auto cat = [&] {
-        QFile file(percorso);
-        if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-            qFatal("cannot read the archive");
-        QByteArray blocco(1 << 17, Qt::Uninitialized);
-        while (file.read(blocco.data(), blocco.size()) > 0) { }
-    };
+    const auto cat = [&] { Misura::leggiTutto(percorso); };
     cat(); // the same page cache for every figure
     const double msCat = mediana(volte, cat);
 
