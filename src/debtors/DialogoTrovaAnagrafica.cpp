@@ -1,9 +1,9 @@
 #include "debtors/DialogoTrovaAnagrafica.h"
 
-#include "app/comportamenti.h"
 #include "app/grafica.h"
 #include "app/servizi.h"
 #include "monitoring/messaggi.h"
+#include "monitoring/pannelloricerca.h"
 #include "monitoring/ricerca.h"
 
 #include <QShowEvent>
@@ -28,16 +28,10 @@ DialogoTrovaAnagrafica::DialogoTrovaAnagrafica(
     lstRecords->setAccessibleName(aspetto.titolo.trimmed());
     txtTrova->setAccessibleName(btnTrova->text());
 
-    // Each criterion: its highlight frame (effNome, effLocalita, ...), its caption as name,
-    // Enter to the next (the last back to the first).
-    const auto caselle = criteri();
-    const std::array didascalie = { lblCampo01, lblCampo02, lblCampo03, lblCampo04, lblCampo05,
-        lblCampo06, lblCampo07, lblCampo08, lblCampo09, lblCampo10 };
-    for (size_t i = 0; i < caselle.size(); ++i) {
-        Comportamenti::rettangoloFuoco(caselle[i]);
-        caselle[i]->setAccessibleName(didascalie[i]->text());
-        Comportamenti::invioPassaA(caselle[i], caselle[(i + 1) % caselle.size()]);
-    }
+    // Each criterion's frame is named after its box (effNome, effLocalita, ...).
+    PannelloRicerca::preparaCriteri(criteri(),
+        { lblCampo01, lblCampo02, lblCampo03, lblCampo04, lblCampo05, lblCampo06, lblCampo07,
+            lblCampo08, lblCampo09, lblCampo10 });
 
     btnCerca->setAutoDefault(false);
     btnAnnulla->setAutoDefault(false);
@@ -78,25 +72,11 @@ void DialogoTrovaAnagrafica::btnCercaMouseDown()
 
 void DialogoTrovaAnagrafica::btnCercaClick()
 {
-    std::array<QString, Anagrafiche::kNumeroCriteri> testi;
-    const auto caselle = criteri();
-    for (size_t i = 0; i < caselle.size(); ++i)
-        testi[i] = caselle[i]->text();
+    const auto testi = PannelloRicerca::testi(criteri());
     lblConta->setText(QString::number(std::count_if(testi.begin(), testi.end(), Ricerca::attivo)));
-    m_elenco->svuota();
-    try {
-        m_elenco->mostra(Anagrafiche::trova(servizi().cartellaProgramma(), testi));
-    } catch (const ErroreArchivio&) {
-        // The criteria stay, so the search can be run again.
-        lblAttendere->hide();
-        servizi().messaggio(this, kMsgArchivioNonAccessibile);
-        return;
-    }
-    lblTrovate->setText(kSchedeTrovate.arg(m_elenco->modello().rowCount()));
-    panContainer->show();
-    panAvvio->hide();
-    txtTrova->clear();
-    txtTrova->setFocus(Qt::OtherFocusReason);
+    PannelloRicerca::cerca(
+        { this, m_elenco, panAvvio, panContainer, lblAttendere, lblTrovate, txtTrova },
+        [&] { return Anagrafiche::trova(servizi().cartellaProgramma(), testi); });
 }
 
 void DialogoTrovaAnagrafica::done(int risultato)

@@ -1,11 +1,11 @@
 #include "monitoring/TfrmTrovaCambiali.h"
 
-#include "app/comportamenti.h"
 #include "app/grafica.h"
 #include "app/servizi.h"
 #include "monitoring/apertura.h"
 #include "monitoring/elenchi.h"
 #include "monitoring/messaggi.h"
+#include "monitoring/pannelloricerca.h"
 
 #include <QShowEvent>
 
@@ -26,17 +26,13 @@ TfrmTrovaCambiali::TfrmTrovaCambiali(QWidget* parent)
     lstRecords->setAccessibleName(windowTitle().trimmed());
     txtTrova->setAccessibleName(btnTrova->text());
 
-    // Each criterion: its highlight frame, its caption as name, Enter to the next (the last
-    // back to the first).
-    const auto caselle = criteri();
-    const std::array didascalie = { lblCampo01, lblCampo02, lblCampo03, lblCampo04, lblCampo05,
-        lblCampo06, lblCampo07, lblCampo08, lblCampo09, lblCampo10 };
-    for (size_t i = 0; i < caselle.size(); ++i) {
-        Comportamenti::rettangoloFuoco(caselle[i])
-            ->setObjectName(QStringLiteral("effCampo%1").arg(i + 1, 2, 10, QLatin1Char('0')));
-        caselle[i]->setAccessibleName(didascalie[i]->text());
-        Comportamenti::invioPassaA(caselle[i], caselle[(i + 1) % caselle.size()]);
-    }
+    QStringList cornici;
+    for (int i = 1; i <= 10; ++i)
+        cornici << QStringLiteral("effCampo%1").arg(i, 2, 10, QLatin1Char('0'));
+    PannelloRicerca::preparaCriteri(criteri(),
+        { lblCampo01, lblCampo02, lblCampo03, lblCampo04, lblCampo05, lblCampo06, lblCampo07,
+            lblCampo08, lblCampo09, lblCampo10 },
+        cornici);
 
     btnCerca->setAutoDefault(false);
     btnAnnulla->setAutoDefault(false);
@@ -74,24 +70,10 @@ void TfrmTrovaCambiali::btnCercaMouseDown()
 
 void TfrmTrovaCambiali::btnCercaClick()
 {
-    std::array<QString, Elenchi::kNumeroCriteri> testi;
-    const auto caselle = criteri();
-    for (size_t i = 0; i < caselle.size(); ++i)
-        testi[i] = caselle[i]->text();
-    m_elenco->svuota();
-    try {
-        m_elenco->mostra(Elenchi::trovaCambiali(servizi().cartellaProgramma(), testi));
-    } catch (const ErroreArchivio&) {
-        // The criteria stay, so the search can be run again.
-        lblAttendere->hide();
-        servizi().messaggio(this, kMsgArchivioNonAccessibile);
-        return;
-    }
-    lblTrovate->setText(kSchedeTrovate.arg(m_elenco->modello().rowCount()));
-    panContainer->show();
-    panAvvio->hide();
-    txtTrova->clear();
-    txtTrova->setFocus(Qt::OtherFocusReason);
+    const auto testi = PannelloRicerca::testi(criteri());
+    PannelloRicerca::cerca(
+        { this, m_elenco, panAvvio, panContainer, lblAttendere, lblTrovate, txtTrova },
+        [&] { return Elenchi::trovaCambiali(servizi().cartellaProgramma(), testi); });
 }
 
 void TfrmTrovaCambiali::lstRecordsDblClick(const Righe::Riga& riga)
