@@ -21,6 +21,17 @@ installa_mancanti() {
         "${mancanti[@]}" >/dev/null
 }
 
+# The users' own locale, for the test round that runs under it.
+localizzazione_italiana() {
+    locale -a 2>/dev/null | grep -qix 'it_IT.utf8' && return 0
+    installa_mancanti locales
+    local sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo=sudo
+    $sudo sed -i 's/^# *\(it_IT.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+    grep -q '^it_IT.UTF-8 UTF-8' /etc/locale.gen || echo 'it_IT.UTF-8 UTF-8' | $sudo tee -a /etc/locale.gen >/dev/null
+    $sudo locale-gen >/dev/null
+}
+
 # compila CARTELLA_BUILD [opzioni cmake...]
 compila() {
     local build=$1

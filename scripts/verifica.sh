@@ -4,6 +4,7 @@
 source "$(dirname "${BASH_SOURCE[0]}")/comune.sh"
 
 installa_mancanti clang libclang-rt-14-dev
+localizzazione_italiana
 
 echo "== formato del codice"
 cd "$RADICE"
@@ -12,6 +13,13 @@ git ls-files -- '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 echo "== compilazione e prove"
 compila "$RADICE/build-prove" -DCMAKE_BUILD_TYPE=Debug -DTIRVANTO_WERROR=ON
 (cd "$RADICE/build-prove" && ctest --output-on-failure --parallel "$(nproc)")
+
+# Once more under the locale of every user of the program: a number written the Italian way
+# where a file wants it the C way shows up here. Only the tests' environment changes.
+echo "== prove sotto it_IT.UTF-8"
+cmake "$RADICE/build-prove" -DTIRVANTO_LOCALE_PROVE=it_IT.UTF-8 >/dev/null
+(cd "$RADICE/build-prove" && ctest --output-on-failure --parallel "$(nproc)")
+cmake "$RADICE/build-prove" -DTIRVANTO_LOCALE_PROVE=C.UTF-8 >/dev/null
 
 if [ "${TIRVANTO_SENZA_SANITIZER:-}" != 1 ]; then
     # With clang: its UBSan catches signed overflows that GCC folds away. The same round builds

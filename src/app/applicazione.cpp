@@ -5,9 +5,16 @@
 
 #include <QWidget>
 
+#include <clocale>
+
 Applicazione::Applicazione(int& argc, char** argv)
     : QApplication(argc, argv)
 {
+    // QApplication takes every category of the C library's locale from the environment. The
+    // numbers must stay in the C form: libraries such as the workbook writer format them with
+    // printf, and "1500,5" in an Italian desktop's workbook would make it unreadable. The
+    // program writes its own numbers for the user with the decimal comma itself.
+    std::setlocale(LC_NUMERIC, "C");
 }
 
 bool Applicazione::notify(QObject* destinatario, QEvent* evento)

@@ -1,9 +1,9 @@
 #include "app/ini.h"
 
 #include "archive/cp1252.h"
+#include "archive/sostituzione.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <unistd.h>
 
@@ -120,6 +120,12 @@ QString FileIni::valore(
     return valore;
 }
 
+bool FileIni::contiene(const QString& sezione, const QString& chiave) const
+{
+    const qsizetype sez = rigaSezione(sezione);
+    return sez >= 0 && rigaChiave(sez, chiave) >= 0;
+}
+
 void FileIni::imposta(const QString& sezione, const QString& chiave, const QString& valore)
 {
     // A line break in a value would open a line of its own, which could even start a section:
@@ -158,14 +164,8 @@ void FileIni::imposta(const QString& sezione, const QString& chiave, const QStri
 
 void FileIni::salva() const
 {
-    QSaveFile file(m_percorso);
-    file.setDirectWriteFallback(true);
-    const QByteArray byte = inByte();
-    // QSaveFile::commit() (Qt 6.4) neither reports a failed flush of its buffer nor a failed
-    // sync: on a full disk it would put a cut-off file in place of the old one and return true.
-    // Flushing and syncing first makes those failures ours; the unfinished copy is then
-    // discarded and the old file stays.
-    if (!file.open(QIODevice::WriteOnly) || file.write(byte) != byte.size() || !file.flush()
-        || ::fsync(file.handle()) != 0 || !file.commit())
-        throw ErroreIni(("scrittura di " + m_percorso + ": " + file.errorString()).toStdString());
+    FileSostitutivo file(m_percorso);
+    file.consentiScritturaDiretta();
+    if (!file.apri() || !file.scrivi(inByte()) || !file.conferma())
+        throw ErroreIni(file.errore().toStdString());
 }

@@ -31,6 +31,9 @@ public:
     QString valore(
         const QString& sezione, const QString& chiave, const QString& predefinito = {}) const;
 
+    /** Whether `sezione` has the key `chiave`, empty or not. */
+    bool contiene(const QString& sezione, const QString& chiave) const;
+
     /** Sets the value, adding the key at the end of its section, or the section at the end
      *  of the file, when missing. Control characters in the value (line breaks, tabs) are
      *  written as blanks, so a value never spans lines. */

@@ -2,6 +2,10 @@
 #include "app/applicazione.h"
 #include "app/comportamenti.h"
 #include "app/schermi.h"
+#include "app/servizi.h"
+#include "archive/filerecord.h"
+#include "archive/sostituzione.h"
+#include "notes/allegati.h"
 #include "reports/report.h"
 
 #include <QApplication>
@@ -25,6 +29,24 @@ int main(int argc, char* argv[])
     if (traduzioneQt.load(italiano, QStringLiteral("qtbase"), QStringLiteral("_"),
             QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&traduzioneQt);
+
+    // A save that waits for another workstation's lock shows it, and gives up in time.
+    FileRecord::impostaAttesaBlocco(std::chrono::seconds(5), [](bool inAttesa) {
+        if (inAttesa) {
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        } else {
+            QApplication::restoreOverrideCursor();
+        }
+    });
+    // What a save or an export killed halfway left behind.
+    const QString cartella = servizi().cartellaProgramma();
+    FileSostitutivo::rimuoviAbbandonati(cartella,
+        { QStringLiteral("Tirvanto.ini"), QStringLiteral("Impostazioni.ini"),
+            QStringLiteral("unins000.dll"), QStringLiteral("Archivio_Cambiali.xls"),
+            QStringLiteral("Archivio_Cambiali.xlsx"), QStringLiteral("Anagrafica.xls"),
+            QStringLiteral("Anagrafica.xlsx") });
+    FileSostitutivo::rimuoviAbbandonati(Allegati::cartella(cartella), {});
 
     Comportamenti::installaGlobali();
     Report::registraCaratteri();

@@ -66,7 +66,7 @@ public:
     QString scegliFile(QWidget* padre, const QString& titolo) override
     {
         return QFileDialog::getOpenFileName(
-            padre, titolo, QString(), QStringLiteral("Tutti i file (*.*)"));
+            padre, titolo, QString(), QStringLiteral("Tutti i file (*)"));
     }
 
     QDate oggi() const override { return QDate::currentDate(); }

@@ -5,12 +5,20 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
+#include <thread>
 
 namespace {
 
+std::chrono::milliseconds g_limiteAttesa = std::chrono::seconds(5);
+std::function<void(bool)> g_avvisoAttesa;
+
 // An exclusive POSIX record lock over the whole file, held for the object's lifetime.
-// fcntl locks are honoured across NFS and SMB mounts, unlike flock on older kernels.
+// fcntl locks are honoured across NFS and SMB mounts, unlike flock on older kernels. Another
+// workstation holds the lock only for the moment of its own write; a lock held longer (a
+// stale one on a network share) is given up after a bounded wait, so the program never
+// freezes on it.
 class BloccoEsclusivo
 {
 public:
@@ -20,11 +28,26 @@ public:
         struct flock blocco = {};
         blocco.l_type = F_WRLCK;
         blocco.l_whence = SEEK_SET;
-        int esito;
-        do {
-            esito = ::fcntl(m_fd, F_SETLKW, &blocco);
-        } while (esito == -1 && errno == EINTR);
-        m_preso = esito == 0;
+        const auto scadenza = std::chrono::steady_clock::now() + g_limiteAttesa;
+        bool inAttesa = false;
+        for (;;) {
+            if (::fcntl(m_fd, F_SETLK, &blocco) == 0) {
+                m_preso = true;
+                break;
+            }
+            if (errno != EINTR && errno != EACCES && errno != EAGAIN)
+                break;
+            if (errno != EINTR) {
+                if (std::chrono::steady_clock::now() >= scadenza)
+                    break;
+                if (!inAttesa && g_avvisoAttesa)
+                    g_avvisoAttesa(true);
+                inAttesa = true;
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+        }
+        if (inAttesa && g_avvisoAttesa)
+            g_avvisoAttesa(false);
     }
     ~BloccoEsclusivo()
     {
@@ -62,6 +85,13 @@ FileRecord::FileRecord(const QString& percorso, int lunghezzaRecord)
 }
 
 FileRecord::~FileRecord() = default;
+
+void FileRecord::impostaAttesaBlocco(
+    std::chrono::milliseconds limite, std::function<void(bool)> avviso)
+{
+    g_limiteAttesa = limite;
+    g_avvisoAttesa = std::move(avviso);
+}
 
 qint64 FileRecord::conta() const
 {
@@ -159,6 +189,41 @@ qint64 FileRecord::accodaTutti(const std::vector<QByteArray>& records)
         || m_file.write(serie.constData(), serie.size()) != serie.size() || !m_file.flush()
         || ::fsync(m_file.handle()) != 0) {
         // Nothing of the series stays: the file ends again after its last whole record.
+        m_file.resize(primo * m_lunghezza);
+        fallisci("scrittura");
+    }
+    return primo + 1;
+}
+
+qint64 FileRecord::sovrascriviEAccoda(
+    qint64 posizione, QByteArrayView record, const std::vector<QByteArray>& seguenti)
+{
+    QByteArray serie;
+    for (const QByteArray& r : seguenti) {
+        if (r.size() != m_lunghezza)
+            fallisci("lunghezza del record");
+        serie += r;
+    }
+    if (record.size() != m_lunghezza)
+        fallisci("lunghezza del record");
+    BloccoEsclusivo blocco(m_file.handle());
+    if (!blocco.preso())
+        fallisci("blocco");
+    if (posizione < 1 || posizione > conta())
+        fallisci("posizione fuori archivio");
+    const qint64 primo = conta();
+    const QByteArray originale = leggi(posizione);
+    const auto scrivi = [this](qint64 da, const char* dati, qint64 quanti) {
+        return m_file.seek(da) && m_file.write(dati, quanti) == quanti && m_file.flush()
+            && ::fsync(m_file.handle()) == 0;
+    };
+    // The new records first: until the last step the stored note is as it was.
+    if (!scrivi(primo * m_lunghezza, serie.constData(), serie.size())) {
+        m_file.resize(primo * m_lunghezza);
+        fallisci("scrittura");
+    }
+    if (!scrivi((posizione - 1) * m_lunghezza, record.data(), record.size())) {
+        scrivi((posizione - 1) * m_lunghezza, originale.constData(), originale.size());
         m_file.resize(primo * m_lunghezza);
         fallisci("scrittura");
     }

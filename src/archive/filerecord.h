@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QString>
 
+#include <chrono>
 #include <functional>
 #include <stdexcept>
 #include <vector>
@@ -27,6 +28,12 @@ public:
     FileRecord(const QString& percorso, int lunghezzaRecord);
     ~FileRecord();
     FileRecord(const FileRecord&) = delete;
+
+    /** How long a write waits for another workstation's lock before it fails (5 seconds
+     *  unless set), and what to call with true when the wait begins and with false when it
+     *  ends (the program shows the wait cursor). */
+    static void impostaAttesaBlocco(
+        std::chrono::milliseconds limite, std::function<void(bool)> avviso = {});
     FileRecord& operator=(const FileRecord&) = delete;
 
     /** Whole records in the file; a partial record at the end does not count. */
@@ -52,6 +59,13 @@ public:
      *  other workstation's record lands among them; returns the first one's position. When a
      *  write fails the file is cut back to its whole records as before: all or nothing. */
     qint64 accodaTutti(const std::vector<QByteArray>& records);
+
+    /** Writes `record` over the record at `posizione` and `seguenti` after the last whole
+     *  record, under one lock; returns the position of the first of `seguenti`. All or
+     *  nothing: when a write fails the record at `posizione` is written back as it was and the
+     *  file cut back to its whole records as before. */
+    qint64 sovrascriviEAccoda(
+        qint64 posizione, QByteArrayView record, const std::vector<QByteArray>& seguenti);
 
 private:
     qint64 dimensione() const;
@@ -89,6 +103,16 @@ public:
         for (const Record& r : records)
             byte.push_back(Codifica(r));
         return m_file.accodaTutti(byte);
+    }
+
+    /** As FileRecord::sovrascriviEAccoda: the first record over `posizione`, the others
+     *  appended; returns the position of the second. */
+    qint64 sostituisciEAccoda(qint64 posizione, const std::vector<Record>& records)
+    {
+        std::vector<QByteArray> seguenti;
+        for (std::size_t i = 1; i < records.size(); ++i)
+            seguenti.push_back(Codifica(records[i]));
+        return m_file.sovrascriviEAccoda(posizione, Codifica(records.front()), seguenti);
     }
 
     /** Every record in file order with its position; `visita` returns false to stop. */

@@ -11,6 +11,7 @@
 #include "debtors/TfrmQuestioni.h"
 #include "debtors/TfrmStampaAnagrafica.h"
 #include "debtors/TfrmTrovaAnagrafica.h"
+#include "debtors/anagrafiche.h"
 #include "debtors/messaggi.h"
 #include "notes/TfrmAllegaCartella.h"
 #include "reports/TfrmExpAnagrafica.h"
@@ -287,7 +288,12 @@ void TfrmAnagrafica::cmdEsciClick()
 
 void TfrmAnagrafica::btnEmailClick()
 {
-    TMisc::Open(QStringLiteral("\"mailto:") + Testo::taglia(txtEmail->text()) + u'"');
+    const QString indirizzo = Anagrafiche::mailto(Testo::taglia(txtEmail->text()));
+    if (indirizzo.isEmpty()) {
+        servizi().messaggio(this, kMsgEmailNonValida);
+        return;
+    }
+    TMisc::Open(u'"' + indirizzo + u'"');
 }
 
 void TfrmAnagrafica::btnCodFiscClick()

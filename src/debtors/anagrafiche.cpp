@@ -3,6 +3,10 @@
 #include "archive/testo.h"
 #include "monitoring/ricerca.h"
 
+#include <QUrl>
+
+#include <algorithm>
+
 namespace Anagrafiche {
 
 namespace {
@@ -65,6 +69,22 @@ PerCambiale perCambiale(const TAnagrafica& a)
     return { taglia(a.Nome), taglia(a.CodFisc), taglia(a.Indirizzo) + u' ' + taglia(a.Num),
         taglia(a.Cap01) + taglia(a.Cap02) + taglia(a.Cap03) + taglia(a.Cap04) + taglia(a.Cap05),
         taglia(a.Localita), taglia(a.Prov01) + taglia(a.Prov02), taglia(a.Tel) };
+}
+
+QString mailto(const QString& indirizzo)
+{
+    const QString vietati = QStringLiteral(" ?&%\"<>\\");
+    const bool ammesso = std::none_of(indirizzo.begin(), indirizzo.end(), [&vietati](QChar c) {
+        return vietati.contains(c) || c.isSpace() || c.category() == QChar::Other_Control;
+    });
+    if (!ammesso)
+        return {};
+    if (indirizzo.isEmpty())
+        return QStringLiteral("mailto:"); // a blank message, the address to be written there
+    QUrl url;
+    url.setScheme(QStringLiteral("mailto"));
+    url.setPath(indirizzo, QUrl::DecodedMode);
+    return url.toString(QUrl::FullyEncoded);
 }
 
 } // namespace Anagrafiche

@@ -60,4 +60,10 @@ struct PerCambiale
  *  digits joined; the province letters joined. */
 PerCambiale perCambiale(const TAnagrafica& a);
 
+/** The mailto: address for writing to `indirizzo`, encoded so that nothing in it can become a
+ *  parameter of the mail program; empty for an address holding blanks, "?", "&", "%", quotes,
+ *  angle brackets or control characters, which no real address needs (a record from another
+ *  workstation may hold "x@y.it?attach=/etc/passwd"). */
+QString mailto(const QString& indirizzo);
+
 } // namespace Anagrafiche

@@ -18,6 +18,12 @@ const QString kMsgAllegatoEsistente = QStringLiteral(
     "Si vuole sovrascrivere il file esistente?");
 const QString kMsgAllegatoNonCopiato = QStringLiteral(
     "Attenzione: non è stato possibile copiare il file nella cartella dei documenti allegati.");
+const QString kMsgNomeTroppoLungo = QStringLiteral(
+    "Attenzione: il nome del file scelto è lungo %1 caratteri, ma la scheda può conservarne al "
+    "massimo %2.\n\nRinominare il file con un nome più breve e sceglierlo di nuovo.");
+const QString kMsgNomeAllegatoNonValido = QStringLiteral(
+    "Attenzione: il nome del file allegato non è valido, perché indica un percorso fuori dalla "
+    "cartella dei documenti allegati. Il file non viene aperto.");
 
 // The register's six hidden labels, in the order File01..File03, Desc01..Desc03; all null for
 // a mode that names no register.
@@ -98,6 +104,12 @@ void TfrmAllegaCartella::sfoglia(const Slot& slot)
     if (scelto.isEmpty())
         return;
     const QString nome = Allegati::nomeArchiviabile(QFileInfo(scelto).fileName());
+    if (nome.size() > Allegati::kLunghezzaNome) {
+        // Stored cut, the name would never find its file again.
+        servizi().messaggio(
+            this, kMsgNomeTroppoLungo.arg(nome.size()).arg(Allegati::kLunghezzaNome));
+        return;
+    }
     const Allegati::Esito esito =
         Allegati::copia(scelto, Allegati::cartella(servizi().cartellaProgramma()), nome,
             [this] { return servizi().domanda(this, kMsgAllegatoEsistente); });
@@ -112,8 +124,13 @@ void TfrmAllegaCartella::sfoglia(const Slot& slot)
 
 void TfrmAllegaCartella::apriFile(const Slot& slot)
 {
-    TMisc::Open(u'"' + Allegati::cartella(servizi().cartellaProgramma())
-        + Testo::taglia(slot.file->text()) + u'"');
+    const QString percorso = Allegati::percorsoSicuro(
+        Allegati::cartella(servizi().cartellaProgramma()), Testo::taglia(slot.file->text()));
+    if (percorso.isEmpty()) {
+        servizi().messaggio(this, kMsgNomeAllegatoNonValido);
+        return;
+    }
+    TMisc::Open(u'"' + percorso + u'"');
 }
 
 void TfrmAllegaCartella::btnApplicaClick()

@@ -242,7 +242,13 @@ void TfrmCambiali::inChiusura()
 
 void TfrmCambiali::leggiPredefiniti()
 {
-    m_aliquota = Bollo::aliquotaImpostata(servizi().cartellaProgramma());
+    const Bollo::Impostata bollo = Bollo::aliquotaImpostata(servizi().cartellaProgramma());
+    m_aliquota = bollo.aliquota;
+    // Said once while the program runs, not each time the register opens.
+    if (bollo.scartata && m_aliquotaScartata != bollo.scartata) {
+        m_aliquotaScartata = bollo.scartata;
+        servizi().avviso(this, Bollo::avvisoAliquota(*bollo.scartata));
+    }
     aggiornaBollo();
     QLineEdit* const caselle[] = { txtLuogo, txtDom01, txtDom02, txtDom03, txtDom04, txtDom05 };
     FileIni ini = FileIni::daByte({});
@@ -519,10 +525,17 @@ void TfrmCambiali::aggiornaBollo()
 {
     const std::optional<qint64> importo =
         Importi::inCentesimi(Importi::somma(txtImporto->text(), txtCents->text()));
-    lblBollo->setText(!importo || *importo == 0
-            ? QString()
-            : QStringLiteral("Imposta di bollo: € %1")
-                  .arg(Importi::daCentesimi(Bollo::centesimi(*importo, m_aliquota))));
+    const QString aliquota = Bollo::testoAliquota(m_aliquota);
+    QString testo;
+    if (importo && *importo > 0) {
+        testo = m_aliquota.cifre == 0
+            ? QStringLiteral("Imposta di bollo: nessuna (aliquota 0 per mille)")
+            : QStringLiteral("Imposta di bollo: € %1 (%2 per mille)")
+                  .arg(Importi::daCentesimi(Bollo::centesimi(*importo, m_aliquota)), aliquota);
+    }
+    lblBollo->setText(testo);
+    // A screen reader hears the duty itself, not only what the label is for.
+    lblBollo->setAccessibleName(testo.isEmpty() ? QStringLiteral("Imposta di bollo") : testo);
 }
 
 void TfrmCambiali::txtImportoChange()

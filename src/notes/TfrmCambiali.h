@@ -6,6 +6,7 @@
 #include "notes/bollo.h"
 #include "ui_TfrmCambiali.h"
 
+#include <optional>
 #include <vector>
 
 // The note register (full screen): the working copy of one note, laid out like the printed
@@ -89,6 +90,7 @@ private:
     void scriviPredefiniti();
 
     Bollo::Aliquota m_aliquota;
+    std::optional<QString> m_aliquotaScartata; // the faulty rate the user was told about
 };
 
 extern TfrmCambiali* frmCambiali;

@@ -6,9 +6,11 @@
 #include "app/servizi.h"
 #include "archive/archivi.h"
 #include "archive/messaggi.h"
+#include "archive/testo.h"
 #include "notes/TfrmCalendario.h"
 #include "notes/TfrmCambiali.h"
 #include "notes/importi.h"
+#include "notes/impostazionistampa.h"
 #include "notes/messaggi.h"
 #include "reports/definizioni.h"
 
@@ -38,7 +40,7 @@ QTableWidgetItem* cella(const QString& testo, Qt::Alignment allineamento = Qt::A
 
 TfrmPianoRate::TfrmPianoRate(QWidget* parent)
     : QDialog(parent)
-    , m_aliquota(Bollo::aliquotaImpostata(servizi().cartellaProgramma()))
+    , m_aliquota(Bollo::aliquotaImpostata(servizi().cartellaProgramma()).aliquota)
 {
     setupUi(this);
     Grafica::finestraFissa(this);
@@ -90,12 +92,24 @@ TfrmPianoRate::TfrmPianoRate(QWidget* parent)
         partenza = Importi::inCentesimi(Importi::somma(nota.Importo, nota.Cents));
     txtTotale->setText(Importi::daCentesimi(partenza.value_or(0)));
     const int rate = nota.Rate.toInt();
-    spnRate->setValue(rate >= Piano::kMinimoRate && rate <= Piano::kMassimoRate ? rate : 2);
+    m_ultimeRate = rate >= Piano::kMinimoRate && rate <= Piano::kMassimoRate ? rate : 2;
+    spnRate->setValue(m_ultimeRate);
     txtPrimaScadenza->setText(nota.DataSca);
 
     connect(txtTotale, &QLineEdit::textChanged, this, &TfrmPianoRate::aggiornaAnteprima);
     connect(txtPrimaScadenza, &QLineEdit::textChanged, this, &TfrmPianoRate::aggiornaAnteprima);
-    connect(spnRate, &QSpinBox::valueChanged, this, &TfrmPianoRate::aggiornaAnteprima);
+    // Typed numbers are taken when the box is left or Enter is pressed, so that "150" is seen
+    // whole and refused rather than cut to "15"; the arrows stop at the range's ends.
+    spnRate->setKeyboardTracking(false);
+    spnRate->setRange(0, 999);
+    connect(spnRate, &QSpinBox::valueChanged, this, [this] {
+        if (rateValide())
+            aggiornaAnteprima();
+    });
+    connect(txtTotale, &QLineEdit::editingFinished, this, [this] {
+        if (!totale() && !Testo::taglia(txtTotale->text()).isEmpty() && isVisible())
+            servizi().avviso(this, kMsgPianoTotaleNonValido);
+    });
     connect(
         cboIntervallo, &QComboBox::currentIndexChanged, this, &TfrmPianoRate::aggiornaAnteprima);
     connect(btnCrea, &QPushButton::clicked, this, &TfrmPianoRate::btnCreaClick);
@@ -167,7 +181,14 @@ void TfrmPianoRate::aggiornaAnteprima()
 
 void TfrmPianoRate::btnCreaClick()
 {
+    if (!rateValide())
+        return;
     const std::optional<qint64> centesimi = totale();
+    if (!centesimi && !Testo::taglia(txtTotale->text()).isEmpty()) {
+        servizi().avviso(this, kMsgPianoTotaleNonValido);
+        txtTotale->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     if (!centesimi || *centesimi < spnRate->value()) {
         servizi().avviso(this, kMsgPianoTotale);
         txtTotale->setFocus(Qt::OtherFocusReason);
@@ -179,47 +200,99 @@ void TfrmPianoRate::btnCreaClick()
         txtPrimaScadenza->setFocus(Qt::OtherFocusReason);
         return;
     }
+    // The register's amount box holds ten digits of euros: a larger note would be stored cut
+    // while its words say the whole amount.
+    if (rate.front().centesimi >= Piano::kMassimoCentesimiRata) {
+        servizi().avviso(
+            this, kMsgPianoRataTroppoGrande.arg(Importi::daCentesimi(rate.front().centesimi)));
+        spnRate->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+
+    // A note already in the archive becomes the first instalment: left in place, its debt
+    // would be counted twice.
+    const QString posizione = Testo::taglia(frmCambiali->lblPosizione->text());
+    const qint64 sostituita = posizione.toLongLong();
+    if (sostituita > 0 && !servizi().domanda(this, kMsgPianoSostituzione.arg(sostituita)))
+        return;
+
     const std::vector<TCambiale> serie =
         Piano::cambiali(frmCambiali->recordDaSchermo(), rate, *centesimi);
     qint64 primo = 0;
     try {
         ArchivioCambiali archivio(servizi().cartellaProgramma());
-        primo = archivio.accodaTutti(serie);
+        primo = sostituita > 0 ? archivio.sostituisciEAccoda(sostituita, serie)
+                               : archivio.accodaTutti(serie);
     } catch (const ErroreArchivio&) {
         servizi().errore(this, kMsgArchivioNonAccessibile);
         return;
     }
     frmCambiali->mostraCambiale(serie.front());
-    frmCambiali->lblPosizione->setText(QString::number(primo));
-    const qint64 ultimo = primo + qint64(serie.size()) - 1;
-    if (servizi().domanda(this, kMsgPianoCreato.arg(serie.size()).arg(primo).arg(ultimo)))
+    frmCambiali->lblPosizione->setText(QString::number(sostituita > 0 ? sostituita : primo));
+    const qint64 aggiunte = qint64(serie.size()) - (sostituita > 0 ? 1 : 0);
+    const qint64 ultimo = primo + aggiunte - 1;
+    const QString creato = sostituita > 0
+        ? kMsgPianoCreatoSostituita.arg(serie.size()).arg(sostituita).arg(primo).arg(ultimo)
+        : kMsgPianoCreato.arg(serie.size()).arg(primo).arg(ultimo);
+    if (servizi().domanda(this, creato))
         stampaSerie(serie);
     accept();
 }
 
-// One print job, one form a page, with the margins and orientation of the note's print settings.
+bool TfrmPianoRate::rateValide()
+{
+    const int rate = spnRate->value();
+    if (rate >= Piano::kMinimoRate && rate <= Piano::kMassimoRate) {
+        m_ultimeRate = rate;
+        return true;
+    }
+    servizi().avviso(this, kMsgPianoNumeroRate.arg(Piano::kMinimoRate).arg(Piano::kMassimoRate));
+    const QSignalBlocker silenzio(spnRate);
+    spnRate->setValue(m_ultimeRate);
+    spnRate->setFocus(Qt::OtherFocusReason);
+    spnRate->selectAll();
+    return false;
+}
+
+// One print job, one form a page, with the margins and orientation of the note's print
+// settings. Texts too long for their boxes are named once for the whole series first.
 void TfrmPianoRate::stampaSerie(const std::vector<TCambiale>& serie)
 {
-    FileIni ini = FileIni::daByte({});
-    try {
-        ini = FileIni(percorsoProgramma(QStringLiteral("Impostazioni.ini")));
-    } catch (const ErroreIni&) {
-        // Unreadable settings: the designed margins.
-    }
-    const int superiore =
-        ini.valore(QStringLiteral("Margini Cambiale"), QStringLiteral("Superiore")).toInt();
-    const int sinistro =
-        ini.valore(QStringLiteral("Margini Cambiale"), QStringLiteral("Sinistro")).toInt();
-    const bool orizzontale =
-        ini.valore(QStringLiteral("Stampa Cambiale"), QStringLiteral("Orientamento")).trimmed()
-        == QLatin1String("Orizzontale");
+    const ImpostazioniStampa::Valori impostazioni = ImpostazioniStampa::leggi();
+    if (!impostazioni.scartati.isEmpty())
+        servizi().avviso(this, ImpostazioniStampa::avvisoScartati(impostazioni.scartati));
     try {
         Report::Pagine pagine;
-        for (const TCambiale& c : serie) {
-            Report::Pagine una = Report::prepara(
-                Report::cambiale(c, superiore, sinistro, orizzontale), servizi().oggi());
+        QStringList caselle;
+        QStringList rateTagliate;
+        for (std::size_t i = 0; i < serie.size(); ++i) {
+            Report::Pagine una =
+                Report::prepara(Report::cambiale(serie[i], impostazioni.superiore,
+                                    impostazioni.sinistro, impostazioni.orizzontale),
+                    servizi().oggi());
+            bool tagliata = false;
+            for (const Report::Pagina& pagina : una) {
+                for (const Report::Elemento& e : pagina.elementi) {
+                    if (!Report::tagliato(e, pagina.foglio))
+                        continue;
+                    tagliata = true;
+                    const QString riga =
+                        QStringLiteral("- ") + Report::didascaliaCambiale(e.oggetto);
+                    if (!caselle.contains(riga))
+                        caselle << riga;
+                }
+            }
+            if (tagliata)
+                rateTagliate << QStringLiteral("%1/%2").arg(i + 1).arg(serie.size());
             pagine.insert(pagine.end(), una.begin(), una.end());
         }
+        if (!caselle.isEmpty()
+            && !servizi().domanda(this,
+                kMsgTestiTagliatiSerie.arg(caselle.join(u'\n'),
+                    rateTagliate.size() == qsizetype(serie.size())
+                        ? QStringLiteral("tutte")
+                        : rateTagliate.join(QStringLiteral(", ")))))
+            return;
         servizi().stampa(this, pagine);
     } catch (const std::exception&) {
         servizi().avviso(this, kMsgStampaNonRiuscita);

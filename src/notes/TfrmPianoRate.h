@@ -30,6 +30,10 @@ private slots:
 private:
     std::optional<qint64> totale() const;
     void stampaSerie(const std::vector<TCambiale>& serie);
+    /** Whether the number of notes is within the range; when it is not, the user is told and
+     *  the box goes back to the last number that was. */
+    bool rateValide();
 
     Bollo::Aliquota m_aliquota;
+    int m_ultimeRate = Piano::kMinimoRate;
 };

@@ -6,6 +6,7 @@
 #include "app/servizi.h"
 #include "archive/testo.h"
 #include "notes/TfrmCambiali.h"
+#include "notes/impostazionistampa.h"
 #include "notes/messaggi.h"
 #include "reports/definizioni.h"
 
@@ -13,11 +14,17 @@
 
 namespace {
 
-const QString kFile = QStringLiteral("Impostazioni.ini");
-const QString kSezioneMargini = QStringLiteral("Margini Cambiale");
-const QString kSezioneStampa = QStringLiteral("Stampa Cambiale");
+using ImpostazioniStampa::kFile;
+using ImpostazioniStampa::kSezioneMargini;
+using ImpostazioniStampa::kSezioneStampa;
 const QString kVerticale = QStringLiteral("Verticale");
 const QString kOrizzontale = QStringLiteral("Orizzontale");
+
+const QString kMsgMargineNonValido = QStringLiteral("'%1' non è un numero intero valido.");
+const QString kMsgMargineAlLimite =
+    QStringLiteral("Attenzione: i margini possono andare da %1 a %2 millimetri.")
+        .arg(ImpostazioniStampa::kMinimo)
+        .arg(ImpostazioniStampa::kMassimo);
 
 } // namespace
 
@@ -73,18 +80,17 @@ void TfrmStampaCambiale::leggiImpostazioni()
     } catch (const ErroreIni&) {
         // Unreadable settings: the designed values.
     }
-    txtTop->setText(ini.valore(kSezioneMargini, QStringLiteral("Superiore")));
-    txtLeft->setText(ini.valore(kSezioneMargini, QStringLiteral("Sinistro")));
+    const ImpostazioniStampa::Valori valori = ImpostazioniStampa::leggi(ini);
+    txtTop->setText(QString::number(valori.superiore));
+    txtLeft->setText(QString::number(valori.sinistro));
     const QString orientamento =
         Testo::taglia(ini.valore(kSezioneStampa, QStringLiteral("Orientamento")));
     if (orientamento == kVerticale)
         optVerticale->setChecked(true);
     else if (orientamento == kOrizzontale)
         optOrizzontale->setChecked(true);
-    for (QLineEdit* casella : { txtTop, txtLeft }) {
-        if (Testo::taglia(casella->text()).isEmpty())
-            casella->setText(QStringLiteral("0"));
-    }
+    if (!valori.scartati.isEmpty())
+        servizi().avviso(this, ImpostazioniStampa::avvisoScartati(valori.scartati));
 }
 
 QString TfrmStampaCambiale::orientamento() const
@@ -97,11 +103,15 @@ void TfrmStampaCambiale::sposta(QLineEdit* casella, int passo)
     bool numero = false;
     const int valore = Testo::taglia(casella->text()).toInt(&numero);
     if (!numero) {
-        servizi().errore(
-            this, QStringLiteral("'%1' non è un numero intero valido.").arg(casella->text()));
+        servizi().errore(this, kMsgMargineNonValido.arg(casella->text()));
         return;
     }
-    casella->setText(QString::number(valore + passo));
+    const qint64 nuovo = qint64(valore) + passo; // never past the ends of int
+    if (nuovo < ImpostazioniStampa::kMinimo || nuovo > ImpostazioniStampa::kMassimo) {
+        servizi().messaggio(this, kMsgMargineAlLimite);
+        return;
+    }
+    casella->setText(QString::number(nuovo));
 }
 
 // Writes the given margins and the orientation in one go. Where the file cannot be written (a
@@ -133,12 +143,11 @@ void TfrmStampaCambiale::btnApplicaLeftClick()
 
 std::pair<int, int> TfrmStampaCambiale::margini() const
 {
-    bool superioreValido = false, sinistroValido = false;
-    const int superiore = Testo::taglia(txtTop->text()).toInt(&superioreValido);
-    const int sinistro = Testo::taglia(txtLeft->text()).toInt(&sinistroValido);
-    if (!superioreValido || !sinistroValido)
-        throw Report::Errore("margine non numerico");
-    return { superiore, sinistro };
+    const std::optional<int> superiore = ImpostazioniStampa::margine(txtTop->text());
+    const std::optional<int> sinistro = ImpostazioniStampa::margine(txtLeft->text());
+    if (!superiore || !sinistro)
+        throw Report::Errore("margine non valido");
+    return { *superiore, *sinistro };
 }
 
 Report::Pagine TfrmStampaCambiale::pagineCambiale() const
@@ -167,8 +176,10 @@ void TfrmStampaCambiale::aggiornaAnteprima()
         imgAnteprima->mostra(pagineCambiale().front());
     } catch (const Report::Errore&) {
         imgAnteprima->mostra(std::nullopt);
-        lblTagliati->setText(QStringLiteral(
-            "I margini devono essere numeri interi di millimetri: l'anteprima non è disponibile."));
+        lblTagliati->setText(QStringLiteral("I margini devono essere numeri interi di millimetri "
+                                            "fra %1 e %2: l'anteprima non è disponibile.")
+                                 .arg(ImpostazioniStampa::kMinimo)
+                                 .arg(ImpostazioniStampa::kMassimo));
         return;
     }
     QStringList tagliati;

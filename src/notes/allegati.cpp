@@ -1,12 +1,14 @@
 #include "notes/allegati.h"
 
 #include "archive/cp1252.h"
+#include "archive/sostituzione.h"
 #include "archive/testo.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+
+#include <algorithm>
 
 namespace Allegati {
 
@@ -19,10 +21,30 @@ QString nomeArchiviabile(const QString& nomeFile)
 {
     QString nome = Testo::taglia(nomeFile);
     for (QChar& c : nome) {
-        if (!Cp1252::rappresentabile(c))
+        if (!Cp1252::rappresentabile(c) || c.category() == QChar::Other_Control || c == u'\\')
             c = u'_';
     }
     return nome;
+}
+
+QString percorsoSicuro(const QString& cartellaAllegati, const QString& nome)
+{
+    const bool nudo = !nome.isEmpty() && nome != QLatin1String(".") && nome != QLatin1String("..")
+        && std::none_of(nome.begin(), nome.end(), [](QChar c) {
+               return c == u'/' || c == u'\\' || c.category() == QChar::Other_Control;
+           });
+    if (!nudo)
+        return {};
+    const QString percorso = cartellaAllegati + nome;
+    const QFileInfo file(percorso);
+    if (!file.exists() && !file.isSymLink())
+        return percorso; // the desktop says it is missing
+    // A link inside the folder must not lead out of it either.
+    const QString dentro = QFileInfo(cartellaAllegati).canonicalFilePath();
+    const QString reale = file.canonicalFilePath();
+    if (dentro.isEmpty() || reale.isEmpty() || !reale.startsWith(dentro + u'/'))
+        return {};
+    return percorso;
 }
 
 Esito copia(const QString& origine, const QString& cartellaAllegati, const QString& nome,
@@ -42,20 +64,20 @@ Esito copia(const QString& origine, const QString& cartellaAllegati, const QStri
     QFile sorgente(origine);
     if (!sorgente.open(QIODevice::ReadOnly))
         return Esito::Fallito;
-    QSaveFile copia(bersaglio);
-    if (!copia.open(QIODevice::WriteOnly))
+    FileSostitutivo copia(bersaglio);
+    if (!copia.apri())
         return Esito::Fallito;
     for (;;) {
         const QByteArray blocco = sorgente.read(1 << 20);
         if (blocco.isEmpty()) {
             if (sorgente.error() != QFileDevice::NoError)
-                return Esito::Fallito; // QSaveFile discards what it wrote
+                return Esito::Fallito; // the unconfirmed copy is removed
             break;
         }
-        if (copia.write(blocco) != blocco.size())
+        if (!copia.scrivi(blocco))
             return Esito::Fallito;
     }
-    return copia.commit() ? Esito::Copiato : Esito::Fallito;
+    return copia.conferma() ? Esito::Copiato : Esito::Fallito;
 }
 
 } // namespace Allegati

@@ -12,10 +12,19 @@ inline constexpr char kCartella[] = "Documenti_Allegati";
 /** The attachments folder of `cartellaProgramma` (ending with a separator), with its own. */
 QString cartella(const QString& cartellaProgramma);
 
+/** How many characters a record's attachment slot holds. */
+inline constexpr int kLunghezzaNome = 250;
+
 /** The bare name under which `nomeFile` is stored: trimmed, each character Windows-1252 lacks
  *  written as "_", since the record keeps names in that code page and a name it changed would
- *  no longer find its file. */
+ *  no longer find its file; control characters and backslashes (a separator where the folder
+ *  is opened from Windows) are written as "_" too. */
 QString nomeArchiviabile(const QString& nomeFile);
+
+/** The path of the attachment `nome` read from a record, or an empty string when the name is
+ *  not a bare file name that stays inside `cartellaAllegati`: a record from a shared folder or
+ *  another workstation may hold anything, and "../../x" must never reach the desktop. */
+QString percorsoSicuro(const QString& cartellaAllegati, const QString& nome);
 
 enum class Esito
 {

@@ -32,11 +32,18 @@ std::optional<Aliquota> leggiAliquota(QStringView testo)
     }
     if (!cifre)
         return std::nullopt;
+    qint64 massimo = kMassimaAliquota;
+    for (int i = 0; i < aliquota.decimali; ++i)
+        massimo *= 10;
+    if (aliquota.cifre > massimo)
+        return std::nullopt;
     return aliquota;
 }
 
 qint64 centesimi(qint64 importoCentesimi, Aliquota aliquota)
 {
+    if (aliquota.cifre == 0)
+        return 0;
     // duty = amount × digits / (1000 × 10^decimals), in cents; kept as numerator and denominator.
     Grande denominatore = 1000;
     for (int i = 0; i < aliquota.decimali; ++i)
@@ -49,17 +56,46 @@ qint64 centesimi(qint64 importoCentesimi, Aliquota aliquota)
     return std::max<qint64>(static_cast<qint64>(decine * 10), 50);
 }
 
-Aliquota aliquotaImpostata(const QString& cartella)
+QString testoAliquota(Aliquota aliquota)
+{
+    qint64 cifre = aliquota.cifre;
+    int decimali = aliquota.decimali;
+    while (decimali > 0 && cifre % 10 == 0) {
+        cifre /= 10;
+        --decimali;
+    }
+    QString testo = QString::number(cifre).rightJustified(decimali + 1, u'0');
+    if (decimali > 0)
+        testo.insert(testo.size() - decimali, u',');
+    return testo;
+}
+
+Impostata aliquotaImpostata(const QString& cartella)
 {
     try {
         const FileIni ini(cartella + QStringLiteral("Impostazioni.ini"));
-        if (const auto aliquota = leggiAliquota(
-                ini.valore(QStringLiteral("Imposta di bollo"), QStringLiteral("Aliquota"))))
-            return *aliquota;
+        const QString sezione = QStringLiteral("Imposta di bollo");
+        const QString chiave = QStringLiteral("Aliquota");
+        if (!ini.contiene(sezione, chiave))
+            return {};
+        const QString testo = ini.valore(sezione, chiave);
+        if (const auto aliquota = leggiAliquota(testo))
+            return { *aliquota, std::nullopt };
+        return { Aliquota {}, testo };
     } catch (const ErroreIni&) {
-        // An unreadable file: the law's rate.
+        // An unreadable file: the law's rate; the settings' own message is for their screens.
     }
     return {};
+}
+
+QString avvisoAliquota(const QString& scartata)
+{
+    return QStringLiteral("Attenzione: l'aliquota dell'imposta di bollo indicata nel file "
+                          "Impostazioni.ini (sezione [Imposta di bollo], voce Aliquota) vale "
+                          "\"%1\", che non è un numero di millesimi fra 0 e %2. Viene usata "
+                          "l'aliquota di legge del 12 per mille.")
+        .arg(scartata)
+        .arg(kMassimaAliquota);
 }
 
 } // namespace Bollo

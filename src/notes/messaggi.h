@@ -33,6 +33,25 @@ inline const QString kMsgPianoData =
 inline const QString kMsgPianoTotale = QStringLiteral(
     "Attenzione: il totale da suddividere deve essere un importo di almeno un centesimo per "
     "ogni rata (per esempio 1500,00).");
+inline const QString kMsgPianoTotaleNonValido = QStringLiteral(
+    "Attenzione: il totale da suddividere non è un importo valido. Scrivere gli euro e, dopo la "
+    "virgola, al massimo due cifre di centesimi (per esempio 1500 oppure 1500,50).");
+inline const QString kMsgPianoNumeroRate =
+    QStringLiteral("Attenzione: il numero delle rate deve essere compreso fra %1 e %2.");
+inline const QString kMsgPianoRataTroppoGrande = QStringLiteral(
+    "Attenzione: ogni rata sarebbe di %1 euro, ma una cambiale può riportare al massimo "
+    "9999999999,99 euro. Aumentare il numero delle rate o ridurre il totale.");
+/** %1: the position of the note on the register. */
+inline const QString kMsgPianoSostituzione = QStringLiteral(
+    "La cambiale sulla schermata è la scheda n. %1 dell'archivio: il piano la sostituisce.\n\n"
+    "La scheda n. %1 diventerà la prima rata e le altre rate verranno aggiunte in fondo "
+    "all'archivio, così il debito non viene contato due volte.\n\n"
+    "Creare il piano e sostituire la scheda n. %1?");
+/** %1: how many notes, %2: the replaced position, %3 and %4: the first and last added. */
+inline const QString kMsgPianoCreatoSostituita = QStringLiteral(
+    "Le %1 cambiali del piano sono in archivio: la prima rata ha sostituito la scheda n. %2, le "
+    "altre sono le schede dalla n. %3 alla n. %4.\n\n"
+    "Stamparle ora sui moduli, una per pagina?");
 /** %1: how many notes, %2 and %3: the first and the last position. */
 inline const QString kMsgPianoCreato = QStringLiteral(
     "Le %1 cambiali del piano sono state inserite in archivio (schede dalla n. %2 alla n. %3).\n\n"
@@ -45,3 +64,7 @@ inline const QString kMsgPianoSpiegazione =
 inline const QString kMsgTestiTagliati = QStringLiteral(
     "Attenzione: questi testi sono più lunghi della loro casella sul modulo e verranno "
     "tagliati:\n\n%1\n\nStampare comunque?");
+/** The same for a series: %1 the boxes, %2 the notes of the series where they are cut. */
+inline const QString kMsgTestiTagliatiSerie = QStringLiteral(
+    "Attenzione: questi testi sono più lunghi della loro casella sul modulo e verranno "
+    "tagliati:\n\n%1\n\nnelle rate %2.\n\nStampare comunque?");

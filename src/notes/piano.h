@@ -33,6 +33,8 @@ struct Rata
 
 inline constexpr int kMinimoRate = 2;
 inline constexpr int kMassimoRate = 120;
+/** A note's amount holds at most ten digits of euros: 9999999999,99. */
+inline constexpr qint64 kMassimoCentesimiRata = 1'000'000'000'000;
 
 /** The plan's instalments. Equal amounts in whole cents, the cents that do not divide on the
  *  first; every date from the first due date (a month without that day gives its last day).

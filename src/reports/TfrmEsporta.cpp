@@ -4,6 +4,7 @@
 #include "app/comportamenti.h"
 #include "app/grafica.h"
 #include "app/servizi.h"
+#include "archive/messaggi.h"
 #include "reports/messaggi.h"
 #include "reports/modelloesportazione.h"
 
@@ -77,6 +78,8 @@ TfrmEsporta::TfrmEsporta(const Esportazione::Foglio& foglio, Caricatore carica,
         CursoreAttesa attesa;
         m_modello = new ModelloEsportazione(foglio, carica(servizi().cartellaProgramma()), this);
     }
+    if (m_modello->righe().incompleto())
+        servizi().errore(this, kMsgArchivioNonAccessibile);
     grdRecords->setModel(m_modello);
     grdRecords->verticalHeader()->hide();
     grdRecords->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -113,6 +116,11 @@ void TfrmEsporta::cmdGuidaClick()
 
 void TfrmEsporta::esporta(bool xlsx)
 {
+    if (m_modello->righe().incompleto()) {
+        // What is on screen is not the whole archive: the previous files stay as they are.
+        servizi().errore(this, kMsgArchivioNonAccessibile);
+        return;
+    }
     if (!servizi().domanda(this, kMsgDomandaEsporta))
         return;
     const Esportazione::Foglio& foglio = m_modello->foglio();

@@ -4,19 +4,18 @@
 #include "archive/cambiale.h"
 #include "archive/cp1252.h"
 #include "archive/filerecord.h"
+#include "archive/sostituzione.h"
 
 #include <QDate>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
-#include <QTemporaryFile>
 
 #include <xlsxwriter.h>
 
 #include <algorithm>
 #include <array>
-#include <filesystem>
 #include <limits>
+#include <locale.h>
 #include <string>
 
 namespace Esportazione {
@@ -161,7 +160,8 @@ Righe carica(const QString& percorso, int lunghezza, const std::vector<Sorgente>
             return true;
         });
     } catch (const ErroreArchivio&) {
-        // Loading stops silently; the rows read so far stay.
+        // The rows read so far stay on screen; the window tells the user and exports nothing.
+        righe.segnaIncompleto();
     }
     return righe;
 }
@@ -324,13 +324,14 @@ bool scriviXls(QIODevice& uscita, const Foglio& foglio, const Righe& righe)
 
 void esportaXls(const QString& percorso, const Foglio& foglio, const Righe& righe)
 {
-    QSaveFile file(percorso);
-    if (!file.open(QIODevice::WriteOnly))
-        throw ErroreEsportazione("apertura del file .xls");
-    if (!scriviXls(file, foglio, righe))
-        throw ErroreEsportazione("scrittura del file .xls"); // QSaveFile discards it
-    if (!file.commit())
-        throw ErroreEsportazione("sostituzione del file .xls");
+    FileSostitutivo file(percorso);
+    if (!file.apri())
+        throw ErroreEsportazione(file.errore().toStdString());
+    // A failure leaves the previous export as it was; the unconfirmed copy is removed.
+    if (!scriviXls(file.dispositivo(), foglio, righe))
+        throw ErroreEsportazione("scrittura del file .xls");
+    if (!file.conferma())
+        throw ErroreEsportazione(file.errore().toStdString());
 }
 
 bool leggiImporto(QStringView testo, double& valore)
@@ -400,6 +401,30 @@ const char* utf8(QByteArrayView cp1252, std::string& buffer)
 
 // Everything between workbook_new and workbook_close, so nothing throws in between and the
 // workbook is always closed (and freed). Returns the first error.
+// The C library's locale of this thread is "C" while the object lives.
+class LocaleC
+{
+public:
+    LocaleC()
+        : m_c(::newlocale(LC_ALL_MASK, "C", locale_t(nullptr)))
+        , m_prima(m_c ? ::uselocale(m_c) : locale_t(nullptr))
+    {
+    }
+    ~LocaleC()
+    {
+        if (!m_c)
+            return;
+        ::uselocale(m_prima);
+        ::freelocale(m_c);
+    }
+    LocaleC(const LocaleC&) = delete;
+    LocaleC& operator=(const LocaleC&) = delete;
+
+private:
+    locale_t m_c;
+    locale_t m_prima;
+};
+
 lxw_error riempi(lxw_workbook* cartella, const Foglio& foglio, const Righe& righe)
 {
     lxw_worksheet* foglioLavoro = workbook_add_worksheet(cartella, foglio.nome);
@@ -478,18 +503,14 @@ lxw_error riempi(lxw_workbook* cartella, const Foglio& foglio, const Righe& righ
 
 void esportaXlsx(const QString& percorso, const Foglio& foglio, const Righe& righe)
 {
-    const QFileInfo bersaglio(percorso);
-    QTemporaryFile provvisorio(
-        bersaglio.absolutePath() + u'/' + bersaglio.fileName() + QStringLiteral(".XXXXXX"));
-    if (!provvisorio.open())
-        throw ErroreEsportazione("creazione del file provvisorio");
-    // A temporary file is private to its owner; the workbook is for every workstation sharing
-    // the folder, as the program's other files are (the user's umask still applies).
-    provvisorio.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner
-        | QFileDevice::ReadGroup | QFileDevice::ReadOther);
-    provvisorio.close();
-    const QByteArray nomeProvvisorio = QFile::encodeName(provvisorio.fileName());
+    FileSostitutivo file(percorso);
+    if (!file.apri())
+        throw ErroreEsportazione(file.errore().toStdString());
+    const QByteArray nomeProvvisorio = QFile::encodeName(file.cedi());
 
+    // The workbook's numbers are written with printf: in the C form whatever locale the
+    // process runs under, or an Italian desktop gets "1500,5" and an unreadable workbook.
+    LocaleC localeC;
     lxw_workbook_options opzioni {};
     opzioni.constant_memory = LXW_TRUE; // rows go to disk as they are written
     lxw_workbook* cartella = workbook_new_opt(nomeProvvisorio.constData(), &opzioni);
@@ -499,13 +520,8 @@ void esportaXlsx(const QString& percorso, const Foglio& foglio, const Righe& rig
     const lxw_error chiusura = workbook_close(cartella);
     if (scrittura != LXW_NO_ERROR || chiusura != LXW_NO_ERROR)
         throw ErroreEsportazione(lxw_strerror(scrittura != LXW_NO_ERROR ? scrittura : chiusura));
-
-    std::error_code errore;
-    std::filesystem::rename(nomeProvvisorio.toStdString(),
-        QFile::encodeName(bersaglio.absoluteFilePath()).toStdString(), errore);
-    if (errore)
-        throw ErroreEsportazione("sostituzione del file .xlsx");
-    // The temporary name no longer exists; QTemporaryFile's clean-up finds nothing to remove.
+    if (!file.conferma())
+        throw ErroreEsportazione(file.errore().toStdString());
 }
 
 } // namespace Esportazione

@@ -63,14 +63,20 @@ public:
     QByteArrayView cellaGrezza(qsizetype riga, int colonna) const;
     QString cella(qsizetype riga, int colonna) const;
 
+    /** True when the archive could not be read to its end: the rows are not the whole
+     *  archive, and no export may replace a previous one with them. */
+    bool incompleto() const { return m_incompleto; }
+    void segnaIncompleto() { m_incompleto = true; }
+
 private:
     int m_colonne;
+    bool m_incompleto = false;
     QByteArray m_testo;
     std::vector<quint32> m_fini; // where each cell ends in m_testo
 };
 
 /** Reads the note archive (created empty when missing) of `cartella`. A failure while reading
- *  is silent: the rows read so far are kept. */
+ *  keeps the rows read so far and marks them incompleto(). */
 Righe caricaCambiali(const QString& cartella);
 /** As caricaCambiali, for the debtor archive. */
 Righe caricaAnagrafica(const QString& cartella);

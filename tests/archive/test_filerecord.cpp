@@ -1,6 +1,10 @@
 #include "archive/archivi.h"
 
+#include "../supporto/bloccoaltrui.h"
+#include "../supporto/discopieno.h"
+
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QSet>
@@ -20,6 +24,8 @@ private slots:
     void posizioniFuoriArchivio();
     void fileNonApribileNonSostituito();
     void dueProcessiAccodanoInsieme();
+    void bloccoTenutoDaAltri();
+    void sostituisciEAccodaTuttoONiente();
 
 private:
     QString percorso() const
@@ -162,6 +168,76 @@ void TestFileRecord::dueProcessiAccodanoInsieme()
         return true;
     });
     QCOMPARE(visti.size(), 2 * kQuanti);
+}
+
+// A lock another workstation holds for good (a stale one on a network share) makes a write
+// give up after the bounded wait, with the waiting announced, and the file untouched.
+void TestFileRecord::bloccoTenutoDaAltri()
+{
+    ArchivioCambiali(m_cartella->path() + u'/').accoda(cambiale(QStringLiteral("prima")));
+    const QByteArray prima = [&] {
+        QFile f(percorso());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    QStringList attese;
+    FileRecord::impostaAttesaBlocco(std::chrono::milliseconds(300), [&](bool inizio) {
+        attese << (inizio ? QStringLiteral("inizio") : QStringLiteral("fine"));
+    });
+    {
+        BloccoAltrui altri(percorso());
+        QVERIFY(altri.preso());
+        ArchivioCambiali archivio(m_cartella->path() + u'/');
+        QElapsedTimer orologio;
+        orologio.start();
+        QVERIFY_THROWS_EXCEPTION(ErroreArchivio, archivio.sovrascrivi(1, cambiale({})));
+        QVERIFY_THROWS_EXCEPTION(ErroreArchivio, archivio.accoda(cambiale({})));
+        QVERIFY(orologio.elapsed() >= 600);
+        QVERIFY(orologio.elapsed() < 10000);
+    }
+    QCOMPARE(attese, (QStringList { "inizio", "fine", "inizio", "fine" }));
+    QFile f(percorso());
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), prima);
+
+    // Once the other workstation lets go, writing works at once and says nothing.
+    attese.clear();
+    ArchivioCambiali(m_cartella->path() + u'/').accoda(cambiale(QStringLiteral("dopo")));
+    QVERIFY(attese.isEmpty());
+    FileRecord::impostaAttesaBlocco(std::chrono::seconds(5));
+}
+
+// A plan made from a stored note: the note becomes the first instalment and the others are
+// appended, all under one lock; a failure leaves the archive exactly as it was.
+void TestFileRecord::sostituisciEAccodaTuttoONiente()
+{
+    const QString cartella = m_cartella->path() + u'/';
+    {
+        ArchivioCambiali archivio(cartella);
+        for (const char* luogo : { "uno", "due", "tre" })
+            archivio.accoda(cambiale(QLatin1String(luogo)));
+    }
+    const auto contenuto = [&] {
+        QFile f(percorso());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const std::vector<TCambiale> serie = { cambiale(QStringLiteral("rata 1")),
+        cambiale(QStringLiteral("rata 2")), cambiale(QStringLiteral("rata 3")) };
+    const QByteArray prima = contenuto();
+    {
+        DiscoPieno disco(rlim_t(prima.size() + 3271 / 2)); // room for half a record
+        ArchivioCambiali archivio(cartella);
+        QVERIFY_THROWS_EXCEPTION(ErroreArchivio, archivio.sostituisciEAccoda(2, serie));
+    }
+    QCOMPARE(contenuto(), prima);
+
+    ArchivioCambiali archivio(cartella);
+    QCOMPARE(archivio.sostituisciEAccoda(2, serie), 4);
+    QStringList luoghi;
+    archivio.perOgni([&](qint64, const TCambiale& c) {
+        luoghi << c.Luogo;
+        return true;
+    });
+    QCOMPARE(luoghi, (QStringList { "uno", "rata 1", "tre", "rata 2", "rata 3" }));
 }
 
 QTEST_GUILESS_MAIN(TestFileRecord)

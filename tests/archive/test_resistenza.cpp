@@ -1,10 +1,12 @@
 #include "app/ini.h"
 #include "archive/archivi.h"
+#include "archive/sostituzione.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -207,12 +209,18 @@ void TestResistenza::processoUccisoMentreScriveImpostazioni()
         versioni.insert(primo.section(u' ', 0, 1));
     }
     // A process killed before its commit may leave its unfinished copy beside the file, under
-    // a name of its own that nothing reads.
+    // a name of its own that nothing reads; the next start removes it.
     const QStringList rimasti = QDir(m_cartella->path()).entryList(QDir::Files | QDir::Hidden);
+    const QRegularExpression provvisoria(
+        QRegularExpression::wildcardToRegularExpression(FileSostitutivo::modelloProvvisori()));
     for (const QString& nome : rimasti)
-        QVERIFY2(nome == u"Tirvanto.ini" || nome.startsWith(u"Tirvanto.ini."), qPrintable(nome));
+        QVERIFY2(nome == u"Tirvanto.ini" || provvisoria.match(nome).hasMatch(), qPrintable(nome));
     qInfo("%d uccisioni, %lld versioni diverse trovate, %lld copie incompiute rimaste", kUccisioni,
         qint64(versioni.size()), qint64(rimasti.size() - 1));
+    FileSostitutivo::rimuoviAbbandonati(
+        m_cartella->path(), { QStringLiteral("Tirvanto.ini") }, std::chrono::seconds(0));
+    QCOMPARE(QDir(m_cartella->path()).entryList(QDir::Files | QDir::Hidden),
+        QStringList { "Tirvanto.ini" });
 }
 
 void TestResistenza::unoAccodaLAltroSovrascrive()

@@ -2,6 +2,7 @@
 #include "debtors/TfrmAnagrafica.h"
 #include "notes/TfrmAllegaCartella.h"
 #include "notes/TfrmCambiali.h"
+#include "supporto/discopieno.h"
 #include "supporto/serviziprova.h"
 
 #include <QDir>
@@ -17,6 +18,9 @@ const QString kMsgEsistente = QStringLiteral(
     "Si vuole sovrascrivere il file esistente?");
 const QString kMsgNonCopiato = QStringLiteral(
     "Attenzione: non è stato possibile copiare il file nella cartella dei documenti allegati.");
+const QString kMsgNomeNonValido = QStringLiteral(
+    "Attenzione: il nome del file allegato non è valido, perché indica un percorso fuori dalla "
+    "cartella dei documenti allegati. Il file non viene aperto.");
 
 void scrivi(const QString& percorso, const QByteArray& testo)
 {
@@ -49,6 +53,11 @@ private slots:
     void copiaFallita_data();
     void copiaFallita();
     void gommaEApri();
+    void nomeDaUnAltraPostazione_data();
+    void nomeDaUnAltraPostazione();
+    void nomeOltreLaCasella();
+    void discoPieno_data();
+    void discoPieno();
 
 private:
     QString cartella() const { return m_servizi->cartellaProgramma(); }
@@ -250,6 +259,102 @@ void TestAllegati::gommaEApri()
     QCOMPARE(frmAnagrafica->lblFile02->text(), QString());
     QCOMPARE(frmAnagrafica->lblDesc02->text(), QStringLiteral("Foto della casa"));
     QVERIFY(QFile::exists(allegati() + QStringLiteral("foto casa.jpg"))); // never deleted
+}
+
+void TestAllegati::nomeDaUnAltraPostazione_data()
+{
+    QTest::addColumn<QString>("nome");
+    QTest::newRow("risale le cartelle") << "../../../../etc/passwd";
+    QTest::newRow("percorso assoluto") << "/etc/passwd";
+    QTest::newRow("sottocartella") << "sotto/contratto.pdf";
+    QTest::newRow("separatore di Windows") << "..\\..\\boot.ini";
+    QTest::newRow("la cartella madre") << "..";
+    QTest::newRow("carattere di controllo") << "contratto\n.pdf";
+    QTest::newRow("collegamento che esce") << "collegamento.pdf";
+}
+
+// A record from a shared folder or another workstation may name any path: only a bare name
+// that stays inside the attachments folder reaches the desktop.
+void TestAllegati::nomeDaUnAltraPostazione()
+{
+    QFETCH(QString, nome);
+    QDir().mkpath(allegati());
+    QVERIFY(QFile::link(
+        QStringLiteral("/etc/hostname"), allegati() + QStringLiteral("collegamento.pdf")));
+    frmCambiali->lblFile01->setText(nome);
+    conDialogo(QStringLiteral("cambiali"), [&](TfrmAllegaCartella& d) {
+        d.txtFile01->setText(nome); // as the record holds it, whatever the box would accept
+        clic(d.btnApri01);
+    });
+    QCOMPARE(m_servizi->testi(), QStringList { kMsgNomeNonValido });
+    QVERIFY(m_servizi->aperti.isEmpty());
+}
+
+// A name longer than the record's slot would be stored cut and never find its file again: it
+// is refused before anything is copied. A name that just fits is stored and replaced whole.
+void TestAllegati::nomeOltreLaCasella()
+{
+    const QString troppo = QString(247, u'a') + QStringLiteral(".pdf"); // 251 characters
+    const QString giusto = QString(246, u'b') + QStringLiteral(".pdf"); // 250 characters
+    scrivi(m_altrove.filePath(troppo), "troppo");
+    scrivi(m_altrove.filePath(giusto), "giusto");
+    scrivi(allegati() + giusto, "vecchio");
+    m_servizi->risposte = { true }; // overwrite the stored one
+    conDialogo(QStringLiteral("cambiali"), [&](TfrmAllegaCartella& d) {
+        m_servizi->fileScelto = m_altrove.filePath(troppo);
+        clic(d.btnSfoglia01);
+        QCOMPARE(d.txtFile01->text(), QString());
+        m_servizi->fileScelto = m_altrove.filePath(giusto);
+        clic(d.btnSfoglia02);
+        QCOMPARE(d.txtFile02->text(), giusto);
+        // A line break in a chosen name never reaches the record.
+        m_servizi->fileScelto = m_altrove.filePath(QStringLiteral("riga\nrotta.pdf"));
+        scrivi(m_servizi->fileScelto, "rotta");
+        clic(d.btnSfoglia03);
+        QCOMPARE(d.txtFile03->text(), QStringLiteral("riga_rotta.pdf"));
+    });
+    QCOMPARE(m_servizi->testi().size(), 2);
+    QVERIFY(m_servizi->testi().first().contains(QStringLiteral("251 caratteri")));
+    QCOMPARE(m_servizi->testi().last(), kMsgEsistente);
+    QCOMPARE(leggi(allegati() + giusto), QByteArray("giusto"));
+    QCOMPARE(QDir(allegati()).entryList(QDir::Files), (QStringList { giusto, "riga_rotta.pdf" }));
+}
+
+void TestAllegati::discoPieno_data()
+{
+    QTest::addColumn<bool>("sopraUnoSalvato");
+    QTest::newRow("sopra un allegato salvato") << true;
+    QTest::newRow("allegato nuovo") << false;
+}
+
+// On a full disk the copy fails and says so: the stored file stays whole, no empty or partial
+// file is left for a record to point to.
+void TestAllegati::discoPieno()
+{
+    QFETCH(bool, sopraUnoSalvato);
+    const QByteArray vecchio(3000, 'v');
+    if (sopraUnoSalvato)
+        scrivi(allegati() + QStringLiteral("ricevuta.pdf"), vecchio);
+    else
+        QVERIFY(QDir().mkpath(allegati()));
+    m_servizi->fileScelto = m_altrove.filePath(QStringLiteral("ricevuta.pdf"));
+    scrivi(m_servizi->fileScelto, QByteArray(2000, 'n')); // small: it sits in the write buffer
+    m_servizi->risposte = { true };
+    conDialogo(QStringLiteral("cambiali"), [&](TfrmAllegaCartella& d) {
+        {
+            DiscoPieno disco(1000);
+            clic(d.btnSfoglia01);
+        }
+        QCOMPARE(d.txtFile01->text(), QString());
+    });
+    QCOMPARE(m_servizi->testi().last(), kMsgNonCopiato);
+    const QStringList rimasti = QDir(allegati()).entryList(QDir::Files | QDir::Hidden);
+    if (sopraUnoSalvato) {
+        QCOMPARE(rimasti, QStringList { "ricevuta.pdf" });
+        QCOMPARE(leggi(allegati() + QStringLiteral("ricevuta.pdf")), vecchio);
+    } else {
+        QCOMPARE(rimasti, QStringList());
+    }
 }
 
 QTEST_MAIN(TestAllegati)

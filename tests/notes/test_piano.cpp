@@ -4,6 +4,7 @@
 #include "archive/messaggi.h"
 #include "notes/TfrmCambiali.h"
 #include "notes/TfrmPianoRate.h"
+#include "notes/bollo.h"
 #include "notes/messaggi.h"
 #include "supporto/serviziprova.h"
 
@@ -23,6 +24,8 @@ private slots:
     void pianoRifiutato_data();
     void pianoRifiutato();
     void bolloMentreSiDigita();
+    void aliquotaDalleImpostazioni_data();
+    void aliquotaDalleImpostazioni();
     void daIncassareAllAvvio();
 
 private:
@@ -169,23 +172,66 @@ void TestPiano::bolloMentreSiDigita()
     QCOMPARE(f->lblBollo->text(), QString()); // a new note of nothing
     f->txtImporto->setFocus(Qt::TabFocusReason);
     QTest::keyClicks(f->txtImporto, QStringLiteral("1500"));
-    QCOMPARE(f->lblBollo->text(), QStringLiteral("Imposta di bollo: € 18,00"));
+    QCOMPARE(f->lblBollo->text(), QStringLiteral("Imposta di bollo: € 18,00 (12 per mille)"));
+    // A screen reader hears the amount, not only what the label is for.
+    QCOMPARE(f->lblBollo->accessibleName(), f->lblBollo->text());
     f->txtCents->setFocus(Qt::TabFocusReason);
     QTest::keyClicks(f->txtCents, QStringLiteral("99"));
-    QCOMPARE(f->lblBollo->text(), QStringLiteral("Imposta di bollo: € 18,00")); // 18,01188
+    QCOMPARE(f->lblBollo->text(),
+        QStringLiteral("Imposta di bollo: € 18,00 (12 per mille)")); // 18,01188
     f->txtImporto->selectAll();
     QTest::keyClicks(f->txtImporto, QStringLiteral("20"));
-    QCOMPARE(f->lblBollo->text(), QStringLiteral("Imposta di bollo: € 0,50"));
+    QCOMPARE(f->lblBollo->text(), QStringLiteral("Imposta di bollo: € 0,50 (12 per mille)"));
+    QVERIFY(m_servizi->avvisi.isEmpty());
+}
 
-    // Another rate from the settings, read when the register is shown.
+void TestPiano::aliquotaDalleImpostazioni_data()
+{
+    QTest::addColumn<QByteArray>("impostazioni");
+    QTest::addColumn<QString>("bollo"); // on 1500 euros
+    QTest::addColumn<QString>("scartata");
+    const QString legge = QStringLiteral("Imposta di bollo: € 18,00 (12 per mille)");
+    QTest::newRow("nessun file") << QByteArray() << legge << QString();
+    QTest::newRow("dieci") << QByteArray("Aliquota=10")
+                           << "Imposta di bollo: € 15,00 (10 per mille)" << QString();
+    QTest::newRow("decimali") << QByteArray("Aliquota=12,50")
+                              << "Imposta di bollo: € 18,70 (12,5 per mille)" << QString();
+    QTest::newRow("zero: nessun bollo")
+        << QByteArray("Aliquota=0") << "Imposta di bollo: nessuna (aliquota 0 per mille)"
+        << QString();
+    QTest::newRow("negativa") << QByteArray("Aliquota=-3") << legge << "-3";
+    QTest::newRow("lettere") << QByteArray("Aliquota=abc") << legge << "abc";
+    QTest::newRow("esponente") << QByteArray("Aliquota=1e9") << legge << "1e9";
+    QTest::newRow("oltre cento") << QByteArray("Aliquota=100,01") << legge << "100,01";
+    QTest::newRow("vuota") << QByteArray("Aliquota=") << legge << "";
+}
+
+void TestPiano::aliquotaDalleImpostazioni()
+{
+    QFETCH(QByteArray, impostazioni);
+    QFETCH(QString, bollo);
+    QFETCH(QString, scartata);
+    auto* f = frmCambiali;
     f->close();
-    QFile ini(m_servizi->cartellaProgramma() + QStringLiteral("Impostazioni.ini"));
-    QVERIFY(ini.open(QIODevice::WriteOnly));
-    ini.write("[Imposta di bollo]\r\nAliquota=10\r\n");
-    ini.close();
-    f->showMaximized();
-    f->txtImporto->setText(QStringLiteral("1500"));
-    QCOMPARE(f->lblBollo->text(), QStringLiteral("Imposta di bollo: € 15,00"));
+    if (!impostazioni.isEmpty()) {
+        QFile ini(m_servizi->cartellaProgramma() + QStringLiteral("Impostazioni.ini"));
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write("[Imposta di bollo]\r\n" + impostazioni + "\r\n");
+    }
+    // Read each time the register is shown; a faulty rate is named once, not each time.
+    for (int volta = 0; volta < 2; ++volta) {
+        f->showMaximized();
+        f->txtImporto->setText(QStringLiteral("1500"));
+        QCOMPARE(f->lblBollo->text(), bollo);
+        f->close();
+    }
+    const QStringList attesi =
+        scartata.isNull() ? QStringList() : QStringList { Bollo::avvisoAliquota(scartata) };
+    QCOMPARE(m_servizi->testi(), attesi);
+    if (!attesi.isEmpty()) {
+        QVERIFY(attesi.front().contains(QStringLiteral("Impostazioni.ini")));
+        QVERIFY(attesi.front().contains(QStringLiteral("Aliquota")));
+    }
 }
 
 void TestPiano::daIncassareAllAvvio()

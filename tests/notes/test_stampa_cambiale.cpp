@@ -2,6 +2,7 @@
 #include "app/schermi.h"
 #include "notes/TfrmCambiali.h"
 #include "notes/TfrmStampaCambiale.h"
+#include "notes/impostazionistampa.h"
 #include "notes/messaggi.h"
 #include "reports/definizioni.h"
 #include "reports/report.h"
@@ -23,6 +24,7 @@ private slots:
     void orientamentoLetto_data();
     void orientamentoLetto();
     void marginiEPosizioni();
+    void margineNonNumerico_data();
     void margineNonNumerico();
     void annullaEStampaAnnullata();
     void impostazioniNonScrivibili();
@@ -157,24 +159,52 @@ void TestStampaCambiale::marginiEPosizioni()
                    "[Stampa Cambiale]\r\nOrientamento=Orizzontale\r\n"));
 }
 
+void TestStampaCambiale::margineNonNumerico_data()
+{
+    QTest::addColumn<QByteArray>("salvato");
+    QTest::addColumn<QString>("scartati");
+    QTest::newRow("parola") << QByteArray("Superiore=tre") << "margine superiore";
+    QTest::newRow("oltre int") << QByteArray("Superiore=2147483647") << "margine superiore";
+    QTest::newRow("sotto int") << QByteArray("Superiore=-2147483648") << "margine superiore";
+    QTest::newRow("oltre il foglio") << QByteArray("Superiore=201") << "margine superiore";
+    QTest::newRow("entrambi") << QByteArray("Superiore=-101\r\nSinistro=x")
+                              << "margine superiore,margine sinistro";
+}
+
+// A stored margin that no sheet allows is named, and 0 is used in its place; the arrows never
+// go past the ends of the range.
 void TestStampaCambiale::margineNonNumerico()
 {
-    scriviImpostazioni("[Margini Cambiale]\r\nSuperiore=tre\r\n");
+    QFETCH(QByteArray, salvato);
+    QFETCH(QString, scartati);
+    scriviImpostazioni("[Margini Cambiale]\r\n" + salvato + "\r\n");
     apriStampa([&](TfrmStampaCambiale& d) {
-        QCOMPARE(d.txtTop->text(), QStringLiteral("tre"));
-        QVERIFY(!d.imgAnteprima->pagina()); // the bare form, no texts at a guessed place
+        QCOMPARE(m_servizi->testi(),
+            QStringList { ImpostazioniStampa::avvisoScartati(scartati.split(u',')) });
+        QCOMPARE(d.txtTop->text(), QStringLiteral("0"));
+        QVERIFY(d.imgAnteprima->pagina());
+        m_servizi->avvisi.clear();
+        d.txtTop->setText(QStringLiteral("200"));
+        QTest::mouseClick(d.btnTopPlus, Qt::LeftButton);
+        QCOMPARE(d.txtTop->text(), QStringLiteral("200"));
+        d.txtTop->setText(QStringLiteral("-100"));
+        QTest::mouseClick(d.btnTopMinus, Qt::LeftButton);
+        QCOMPARE(d.txtTop->text(), QStringLiteral("-100"));
+        QCOMPARE(m_servizi->avvisi.size(), 2);
+        // Typed out of range or not a number: no preview at a guessed place, no print.
+        d.txtTop->setText(QStringLiteral("2147483647"));
+        QVERIFY(!d.imgAnteprima->pagina());
+        QTest::mouseClick(d.btnTopPlus, Qt::LeftButton);
+        QCOMPARE(d.txtTop->text(), QStringLiteral("2147483647"));
+        d.txtTop->setText(QStringLiteral("tre"));
         QTest::mouseClick(d.btnTopPlus, Qt::LeftButton);
         QCOMPARE(d.txtTop->text(), QStringLiteral("tre"));
-        QCOMPARE(m_servizi->avvisi.size(), 1);
-        QCOMPARE(m_servizi->avvisi[0].tipo, ServiziDiProva::Tipo::Errore);
+        QCOMPARE(m_servizi->avvisi.back().tipo, ServiziDiProva::Tipo::Errore);
         QTest::mouseClick(d.btnStampa, Qt::LeftButton);
         QVERIFY(!d.isVisible());
     });
-    QCOMPARE(m_servizi->avvisi.size(), 2);
-    QCOMPARE(m_servizi->avvisi[1].testo, kMsgStampaNonRiuscita);
-    QCOMPARE(m_servizi->avvisi[1].tipo, ServiziDiProva::Tipo::Avviso);
+    QCOMPARE(m_servizi->avvisi.back().testo, kMsgStampaNonRiuscita);
     QVERIFY(m_servizi->stampe.empty());
-    QVERIFY(impostazioni().contains("Superiore=tre\r\n")); // written before the failure
 }
 
 void TestStampaCambiale::annullaEStampaAnnullata()

@@ -10,7 +10,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <clocale>
 #include <memory>
+
+#include "../supporto/discopieno.h"
 
 Q_DECLARE_METATYPE(TCambiale)
 Q_DECLARE_METATYPE(TAnagrafica)
@@ -135,6 +138,9 @@ private slots:
     void lettoreIndipendente();
     void anagraficaNelFoglio();
     void xlsxNonLasciaMeta();
+    void numeriSottoLocaleItaliano();
+    void discoPieno_data();
+    void discoPieno();
 
 private:
     QString cartella() const { return m_cartella->path() + u'/'; }
@@ -445,6 +451,64 @@ void TestEsportazione::xlsxNonLasciaMeta()
     QVERIFY(QDir(cartella()).mkdir(QStringLiteral("Archivio_Cambiali.xls")));
     QVERIFY_THROWS_EXCEPTION(ErroreEsportazione,
         esportaXls(cartella() + QStringLiteral("Archivio_Cambiali.xls"), kCambiali, righe));
+}
+
+// Every user of the program runs it under an Italian locale; the workbook's numbers must stay
+// in the form every spreadsheet reads.
+void TestEsportazione::numeriSottoLocaleItaliano()
+{
+    const QByteArray prima = std::setlocale(LC_ALL, nullptr);
+    QVERIFY2(std::setlocale(LC_ALL, "it_IT.UTF-8"),
+        "manca la localizzazione it_IT.UTF-8 (la installa scripts/verifica.sh)");
+    QCOMPARE(std::localeconv()->decimal_point, ",");
+    Righe righe(22);
+    righe.aggiungiRiga(
+        { QStringLiteral("Roma"), QStringLiteral("10/03/2025"), QStringLiteral("1500,50") });
+    const QString xlsx = cartella() + QStringLiteral("Archivio_Cambiali.xlsx");
+    esportaXlsx(xlsx, kCambiali, righe);
+    std::setlocale(LC_ALL, prima.constData());
+
+    const QJsonObject foglio = leggi(xlsx);
+    QCOMPARE(
+        foglio.value(u"righe").toArray()[1].toArray()[2].toObject().value(u"numero").toDouble(),
+        1500.5);
+    const double larghezza = foglio.value(u"larghezze").toArray()[0].toDouble();
+    QVERIFY2(larghezza > 40 && larghezza < 45, QByteArray::number(larghezza));
+}
+
+void TestEsportazione::discoPieno_data()
+{
+    QTest::addColumn<bool>("xlsx");
+    QTest::newRow(".xls") << false;
+    QTest::newRow(".xlsx") << true;
+}
+
+// A full disk fails the export, and the previous export stays whole: no cut file in its place
+// and no temporary copy left beside it.
+void TestEsportazione::discoPieno()
+{
+    QFETCH(bool, xlsx);
+    const QString percorso = cartella()
+        + (xlsx ? QStringLiteral("Archivio_Cambiali.xlsx")
+                : QStringLiteral("Archivio_Cambiali.xls"));
+    Righe righe(22);
+    for (int i = 0; i < 200; ++i)
+        righe.aggiungiRiga({ QStringLiteral("Roma %1").arg(i), QStringLiteral("10/03/2025"),
+            QStringLiteral("1500,50") });
+    const auto esporta = [&] {
+        xlsx ? esportaXlsx(percorso, kCambiali, righe) : esportaXls(percorso, kCambiali, righe);
+    };
+    esporta();
+    const QByteArray precedente = contenuto(percorso);
+    QVERIFY(precedente.size() > 2000);
+    righe.aggiungiRiga({ QStringLiteral("Milano") });
+    {
+        DiscoPieno disco(rlim_t(precedente.size() / 2));
+        QVERIFY_THROWS_EXCEPTION(ErroreEsportazione, esporta());
+    }
+    QCOMPARE(contenuto(percorso), precedente);
+    QCOMPARE(QDir(cartella()).entryList(QDir::Files | QDir::Hidden),
+        QStringList { QFileInfo(percorso).fileName() });
 }
 
 QTEST_GUILESS_MAIN(TestEsportazione)

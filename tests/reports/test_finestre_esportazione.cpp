@@ -1,5 +1,6 @@
 #include "app/schermi.h"
 #include "archive/archivi.h"
+#include "archive/messaggi.h"
 #include "debtors/TfrmAnagrafica.h"
 #include "notes/TfrmCambiali.h"
 #include "reports/TfrmExpAnagrafica.h"
@@ -27,6 +28,7 @@ private slots:
     void esporta_data();
     void esporta();
     void esportazioneFallita();
+    void archivioIlleggibile();
     void suggerimenti();
 
 private:
@@ -162,6 +164,31 @@ void TestFinestreEsportazione::esportazioneFallita()
         QCOMPARE(m_servizi->avvisi.last().tipo, ServiziDiProva::Tipo::Messaggio);
     }
     QVERIFY(m_servizi->aperti.isEmpty());
+}
+
+// An archive that cannot be read is named when the window opens, and no export replaces the
+// previous files with what little was read.
+void TestFinestreEsportazione::archivioIlleggibile()
+{
+    QVERIFY(QDir(cartella()).mkdir(QLatin1String(kFileCambiali)));
+    for (const char* nome : { "Archivio_Cambiali.xls", "Archivio_Cambiali.xlsx" }) {
+        QFile precedente(cartella() + QLatin1String(nome));
+        QVERIFY(precedente.open(QIODevice::WriteOnly));
+        precedente.write("esportazione precedente");
+    }
+    TfrmExpCambiali f(frmCambiali);
+    QCOMPARE(m_servizi->testi(), QStringList { kMsgArchivioNonAccessibile });
+    for (QToolButton* pulsante : { f.cmdEsporta, f.cmdEsportaXlsx }) {
+        m_servizi->avvisi.clear();
+        QTest::mouseClick(pulsante, Qt::LeftButton);
+        QCOMPARE(m_servizi->testi(), QStringList { kMsgArchivioNonAccessibile });
+        QCOMPARE(m_servizi->avvisi.last().tipo, ServiziDiProva::Tipo::Errore);
+    }
+    for (const char* nome : { "Archivio_Cambiali.xls", "Archivio_Cambiali.xlsx" }) {
+        QFile precedente(cartella() + QLatin1String(nome));
+        QVERIFY(precedente.open(QIODevice::ReadOnly));
+        QCOMPARE(precedente.readAll(), QByteArray("esportazione precedente"));
+    }
 }
 
 void TestFinestreEsportazione::suggerimenti()
