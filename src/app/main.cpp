@@ -1,6 +1,7 @@
 #include "app/TfrmPassword.h"
 #include "app/applicazione.h"
 #include "app/comportamenti.h"
+#include "app/italiano.h"
 #include "app/schermi.h"
 #include "app/servizi.h"
 #include "archive/filerecord.h"
@@ -10,9 +11,6 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 
 int main(int argc, char* argv[])
 {
@@ -23,12 +21,7 @@ int main(int argc, char* argv[])
     // The program ends from the menu or the login screen, never because a screen was hidden.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    const QLocale italiano(QLocale::Italian, QLocale::Italy);
-    QLocale::setDefault(italiano);
-    QTranslator traduzioneQt;
-    if (traduzioneQt.load(italiano, QStringLiteral("qtbase"), QStringLiteral("_"),
-            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&traduzioneQt);
+    Italiano::installa(app);
 
     // A save that waits for another workstation's lock shows it, and gives up in time.
     FileRecord::impostaAttesaBlocco(std::chrono::seconds(5), [](bool inAttesa) {

@@ -30,6 +30,8 @@ private slots:
     void navigazione();
     void testoAccentatoAndataERitorno();
     void emailEControlli();
+    void emailDaUnAltraPostazione_data();
+    void emailDaUnAltraPostazione();
     void schedaStampata();
     void archivioInaccessibile();
 
@@ -431,6 +433,38 @@ void TestAnagrafica::pulsantiDeiDialoghi()
     QCOMPARE(aperti,
         (QStringList { "TfrmAllegaCartella anagrafica", "TfrmExpAnagrafica",
             "TfrmTrovaAnagrafica anagrafica", "TfrmQuestioni" }));
+}
+
+void TestAnagrafica::emailDaUnAltraPostazione_data()
+{
+    QTest::addColumn<QString>("indirizzo");
+    QTest::addColumn<QString>("aperto"); // empty: refused with the message
+    QTest::newRow("parametri") << "info@example.com?attach=/etc/passwd&body=ciao" << QString();
+    QTest::newRow("e commerciale") << "a&b@esempio.it" << QString();
+    QTest::newRow("percento") << "mario%40@esempio.it" << QString();
+    QTest::newRow("spazio") << "mario rossi@esempio.it" << QString();
+    QTest::newRow("virgolette") << "mario\"@esempio.it" << QString();
+    QTest::newRow("più") << "mario+fatture@esempio.it"
+                         << "\"mailto:mario+fatture@esempio.it\"";
+    QTest::newRow("accento") << "nicolò@esempio.it"
+                             << "\"mailto:nicol%C3%B2@esempio.it\"";
+}
+
+// An address read from a record reaches the mail program as an address, never as parameters
+// (some mail programs attach the file a parameter names).
+void TestAnagrafica::emailDaUnAltraPostazione()
+{
+    QFETCH(QString, indirizzo);
+    QFETCH(QString, aperto);
+    frmAnagrafica->txtEmail->setText(indirizzo);
+    clic(frmAnagrafica->btnEmail);
+    if (aperto.isEmpty()) {
+        QCOMPARE(m_servizi->testi(), QStringList { kMsgEmailNonValida });
+        QVERIFY(m_servizi->aperti.isEmpty());
+    } else {
+        QVERIFY(m_servizi->avvisi.isEmpty());
+        QCOMPARE(m_servizi->aperti, QStringList { aperto });
+    }
 }
 
 QTEST_MAIN(TestAnagrafica)

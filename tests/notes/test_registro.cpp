@@ -6,6 +6,7 @@
 #include "notes/TfrmCalendario.h"
 #include "notes/TfrmCambiali.h"
 #include "notes/messaggi.h"
+#include "supporto/bloccoaltrui.h"
 #include "supporto/digita.h"
 #include "supporto/serviziprova.h"
 
@@ -52,6 +53,7 @@ private slots:
     void controlloCodiceFiscale_data();
     void controlloCodiceFiscale();
     void archivioInaccessibile();
+    void archivioBloccatoDaAltri();
     void suggerimentiEColori();
     void pulsantiDeiDialoghi_data();
     void pulsantiDeiDialoghi();
@@ -735,6 +737,35 @@ void TestRegistro::archivioInaccessibile()
     QCOMPARE(m_servizi->testi(), QStringList { kMsgArchivioNonAccessibile });
     QCOMPARE(m_servizi->avvisi.first().tipo, ServiziDiProva::Tipo::Avviso);
     QVERIFY(!f->chkPagato->isChecked());
+}
+
+// Another workstation holds the archive's lock for good: Salva gives up after the bounded
+// wait with the archive message, writes nothing, and the note stays on screen.
+void TestRegistro::archivioBloccatoDaAltri()
+{
+    riempiArchivio(2);
+    auto* f = frmCambiali;
+    compilaObbligatori();
+    f->txtCents->setText(QStringLiteral("20"));
+    const QString percorso = cartella() + QLatin1String(kFileCambiali);
+    QFile file(percorso);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray prima = file.readAll();
+    file.close();
+    FileRecord::impostaAttesaBlocco(std::chrono::milliseconds(200));
+    for (const QString& posizione : { QString(), QStringLiteral("2") }) {
+        m_servizi->avvisi.clear();
+        f->lblPosizione->setText(posizione);
+        BloccoAltrui altri(percorso);
+        QVERIFY(altri.preso());
+        clic(f->cmdSalva);
+        QCOMPARE(m_servizi->testi(), QStringList { kMsgArchivioNonAccessibile });
+        QCOMPARE(f->lblPosizione->text(), posizione);
+        QCOMPARE(f->lblSomma->text(), QStringLiteral("1500,20"));
+    }
+    FileRecord::impostaAttesaBlocco(std::chrono::seconds(5));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), prima);
 }
 
 void TestRegistro::suggerimentiEColori()
