@@ -8,6 +8,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTextLayout>
 #include <QTextTable>
 
 #include <algorithm>
@@ -168,16 +169,52 @@ void abbellisci(
     }
 }
 
+// Paints page `indice` of the text into `area`, every line on the one page it belongs to. The
+// text layout paints any line touching the clip, and of a paragraph begun on an earlier page it
+// also paints the line just above the clip: clipped out of sight, that text would still be in
+// the page, found twice by a search and copied twice. So the lines such a paragraph has on this
+// page are painted here one by one, and the layout paints what follows them, inside a clip a
+// pixel in from the edges that other pages' lines touch.
 void dipingiPagina(QPainter& pittore, QTextDocument& doc, int indice, const QRectF& area)
 {
+    const double alto = indice * area.height();
+    const double basso = alto + area.height();
     pittore.save();
-    pittore.translate(area.left(), area.top() - indice * area.height());
-    const QRectF ritaglio(0, indice * area.height(), area.width(), area.height());
-    pittore.setClipRect(ritaglio);
-    QAbstractTextDocumentLayout::PaintContext contesto;
-    contesto.clip = ritaglio;
-    contesto.palette.setColor(QPalette::Text, Qt::black);
-    doc.documentLayout()->draw(&pittore, contesto);
+    pittore.translate(area.left(), area.top() - alto);
+    pittore.setClipRect(QRectF(0, alto, area.width(), area.height()));
+    pittore.setPen(Qt::black);
+    // A line is on the page its middle is on: a line moved to the top of a page may sit a
+    // rounding error above the edge.
+    const auto mezzo = [](const QTextLayout* l, const QTextLine& riga) {
+        return l->position().y() + riga.y() + riga.height() / 2;
+    };
+    double inizio = alto; // where the layout takes over
+    for (auto it = doc.rootFrame()->begin(); !it.atEnd(); ++it) {
+        const QTextBlock b = it.currentBlock();
+        const QTextLayout* l = b.isValid() ? b.layout() : nullptr;
+        if (!l || l->lineCount() == 0)
+            continue; // a table, or an empty layout
+        if (mezzo(l, l->lineAt(0)) >= alto)
+            break; // this block and the rest start on this page or later
+        for (int i = 0; i < l->lineCount(); ++i) {
+            const QTextLine riga = l->lineAt(i);
+            if (mezzo(l, riga) >= basso) {
+                pittore.restore(); // the paragraph fills this page and goes on
+                return;
+            }
+            if (mezzo(l, riga) >= alto) {
+                riga.draw(&pittore, l->position());
+                inizio = std::max(inizio, l->position().y() + riga.y() + riga.height());
+            }
+        }
+    }
+    // An empty clip would mean no clip at all: the whole text in this page.
+    if (basso - inizio > 2) {
+        QAbstractTextDocumentLayout::PaintContext contesto;
+        contesto.clip = QRectF(0, inizio + 1, area.width(), basso - inizio - 2);
+        contesto.palette.setColor(QPalette::Text, Qt::black);
+        doc.documentLayout()->draw(&pittore, contesto);
+    }
     pittore.restore();
 }
 
@@ -218,8 +255,12 @@ int scrivi(const Documento& documento, const QString& pdf, QStringList& mancanti
     for (QTextBlock b = testo.begin(); b.isValid(); b = b.next()) {
         const int livello = b.blockFormat().headingLevel();
         if (livello == 1 || livello == 2) {
+            // Where the heading's line is: a heading at a page's foot has its top margin there,
+            // its line moved on to the next page.
             const QRectF r = testo.documentLayout()->blockBoundingRect(b);
-            voci.push_back({ b.text(), livello, int(r.top() / area.height()) });
+            const QTextLine riga = b.layout()->lineAt(0);
+            const double mezzo = r.top() + riga.y() + riga.height() / 2;
+            voci.push_back({ b.text(), livello, int(mezzo / area.height()) });
         }
     }
     QTextDocument indice;

@@ -145,15 +145,16 @@ QStringList paragrafiRiepilogo()
     };
 }
 
-QStringList paragrafiEsporta(const QString& archivio)
+// `pulsante` is the export button as it reads on the screen that opens the window.
+QStringList paragrafiEsporta(const QString& pulsante, const QString& archivio)
 {
     return {
         QStringLiteral(
-            "Il pulsante Esporta archivio esporta %1 in un foglio di lavoro di Microsoft Excel, "
+            "Il pulsante %1 scrive %2 in un foglio di lavoro di Microsoft Excel, "
             "che si può aprire con qualsiasi programma in grado di leggere i file XLS. Il "
             "pulsante Excel (.xlsx) scrive invece una cartella di lavoro nel formato più "
             "recente di Excel.")
-            .arg(archivio),
+            .arg(pulsante, archivio),
         QStringLiteral(
             "Nella finestra con la tabella dei dati, l'icona di Excel crea subito il file XLS "
             "nella cartella del programma, dopo aver chiesto conferma; rispondendo Sì alla "
@@ -222,10 +223,11 @@ Argomento argomento(Tema tema)
         return { QStringLiteral("App Riepilogo Pagamenti"), paragrafiRiepilogo() };
     case Tema::EsportaCambiali:
         return { QStringLiteral("Esportazione archivio cambiali in Microsoft Excel"),
-            paragrafiEsporta(QStringLiteral("l'archivio delle cambiali")) };
+            paragrafiEsporta(
+                QStringLiteral("Esporta archivio"), QStringLiteral("l'archivio delle cambiali")) };
     case Tema::EsportaAnagrafica:
         return { QStringLiteral("Esportazione archivio anagrafico in Microsoft Excel"),
-            paragrafiEsporta(QStringLiteral("l'archivio anagrafico")) };
+            paragrafiEsporta(QStringLiteral("Esporta"), QStringLiteral("l'archivio anagrafico")) };
     }
     return {};
 }

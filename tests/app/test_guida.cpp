@@ -1,6 +1,7 @@
 #include "app/TfrmAvvio.h"
 #include "app/TfrmGuida.h"
 #include "app/TfrmInfo.h"
+#include "app/TfrmPassword.h"
 #include "app/TfrmSplash.h"
 #include "app/comportamenti.h"
 #include "app/guida.h"
@@ -13,6 +14,7 @@
 #include "summaries/TfrmRiepCosti.h"
 #include "supporto/serviziprova.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QTest>
 
@@ -31,6 +33,8 @@ private slots:
     void argomenti_data();
     void argomenti();
     void argomentoGeneraleRaccoglieGliAltri();
+    void pulsantiComeSulloSchermo_data();
+    void pulsantiComeSulloSchermo();
     void apertoDaOgniSchermo_data();
     void apertoDaOgniSchermo();
     void collegamenti_data();
@@ -107,6 +111,73 @@ void TestGuida::argomentoGeneraleRaccoglieGliAltri()
     QVERIFY(generale.at(27).contains(
         QStringLiteral("\"pergolatorbidi\": digitarla senza le virgolette")));
     QVERIFY(generale.at(28).contains(QStringLiteral("chiavetta USB")));
+}
+
+void TestGuida::pulsantiComeSulloSchermo_data()
+{
+    QTest::addColumn<Guida::Tema>("tema");
+    QTest::addColumn<QStringList>("schermi"); // where the topic's buttons are
+    const QStringList tutti { "accesso", "menu", "registro", "anagrafica", "richiesta", "riepilogo",
+        "esporta cambiali", "esporta anagrafica" };
+    QTest::newRow("generale") << Guida::Tema::Generale << tutti;
+    QTest::newRow("cambiali") << Guida::Tema::Cambiali << QStringList { "registro" };
+    QTest::newRow("anagrafica") << Guida::Tema::Anagrafica << QStringList { "anagrafica" };
+    QTest::newRow("riepilogo") << Guida::Tema::Riepilogo
+                               << QStringList { "richiesta", "riepilogo" };
+    QTest::newRow("esporta cambiali")
+        << Guida::Tema::EsportaCambiali << QStringList { "registro", "esporta cambiali" };
+    QTest::newRow("esporta anagrafica")
+        << Guida::Tema::EsportaAnagrafica << QStringList { "anagrafica", "esporta anagrafica" };
+}
+
+// "Il pulsante X" names X as the button reads. The register and the debtor registry read
+// differently for the same command ("Esporta archivio", "Esporta"): the longest caption of any
+// screen that follows "pulsante " is the button meant, and it must be on the topic's screens.
+void TestGuida::pulsantiComeSulloSchermo()
+{
+    QFETCH(Guida::Tema, tema);
+    QFETCH(QStringList, schermi);
+    TfrmRiepCosti riepilogo(frmMenuRiepCosti);
+    TfrmExpCambiali esportaCambiali(frmCambiali);
+    TfrmExpAnagrafica esportaAnagrafica(frmAnagrafica);
+    const QMap<QString, QWidget*> schermo { { "accesso", frmPassword }, { "menu", frmAvvio },
+        { "registro", frmCambiali }, { "anagrafica", frmAnagrafica },
+        { "richiesta", frmMenuRiepCosti }, { "riepilogo", &riepilogo },
+        { "esporta cambiali", &esportaCambiali }, { "esporta anagrafica", &esportaAnagrafica } };
+    const auto scritte = [](QWidget* w) {
+        QStringList s;
+        for (const QAbstractButton* b : w->findChildren<QAbstractButton*>()) {
+            const QString t = QString(b->text()).remove(u'&').simplified();
+            if (!t.isEmpty())
+                s << t;
+        }
+        return s;
+    };
+    QStringList ovunque, qui;
+    for (auto it = schermo.cbegin(); it != schermo.cend(); ++it) {
+        ovunque += scritte(it.value());
+        if (schermi.contains(it.key()))
+            qui += scritte(it.value());
+    }
+
+    const QString testo = Guida::argomento(tema).paragrafi.join(u' ');
+    const QString pulsante = QStringLiteral("pulsante ");
+    int nominati = 0;
+    for (qsizetype i = testo.indexOf(pulsante); i >= 0; i = testo.indexOf(pulsante, i + 1)) {
+        const QString dopo = testo.mid(i + pulsante.size());
+        QString nome;
+        for (const QString& s : std::as_const(ovunque)) {
+            const bool intera = dopo.startsWith(s)
+                && (dopo.size() == s.size() || !dopo.at(s.size()).isLetterOrNumber());
+            if (intera && s.size() > nome.size())
+                nome = s;
+        }
+        if (nome.isEmpty())
+            continue; // a button of a dialog, or one described rather than named
+        ++nominati;
+        QVERIFY2(qui.contains(nome), qPrintable(pulsante + dopo.left(60)));
+    }
+    QVERIFY(nominati > 0);
 }
 
 // Which screen opens the viewer: the test clicks its help control.
