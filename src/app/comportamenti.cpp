@@ -110,6 +110,9 @@ protected:
             }
             return filtro != Filtro::Nessuno;
         }
+        // Moving on, closing, help and the shortcuts work from every box, whatever it accepts.
+        if (passaOltre(*tasto))
+            return false;
         switch (filtro) {
         case Filtro::Nessuno:
             return false;
@@ -135,6 +138,28 @@ protected:
     }
 
 private:
+    // Keys that belong to the window rather than to the box: moving on (Tab), closing
+    // (Escape), the help key and the shortcuts. A box whose keys open a window of their own
+    // (the date box's calendar) lets them pass too, so Tab goes through it without opening it.
+    static bool passaOltre(const QKeyEvent& tasto)
+    {
+        switch (tasto.key()) {
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+        case Qt::Key_Escape:
+        case Qt::Key_F1:
+            return true;
+        default:
+            break;
+        }
+        const Qt::KeyboardModifiers mod = tasto.modifiers() & ~Qt::KeypadModifier;
+        if (mod & (Qt::ControlModifier | Qt::MetaModifier))
+            return true;
+        // Alt with a letter is a button's mnemonic; Alt+Down opens the calendar as a combo box
+        // opens its list.
+        return (mod & Qt::AltModifier) && tasto.key() != Qt::Key_Down;
+    }
+
     // Every way a paste reaches the box (the keyboard's paste keys, the context menu, a middle
     // click, a drop) hands the whole pasted text to `incolla`; what it leaves to the box is
     // inserted as typed text would be, through the filters.

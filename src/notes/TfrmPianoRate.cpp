@@ -290,8 +290,8 @@ void TfrmPianoRate::stampaSerie(const std::vector<TCambiale>& serie)
             && !servizi().domanda(this,
                 kMsgTestiTagliatiSerie.arg(caselle.join(u'\n'),
                     rateTagliate.size() == qsizetype(serie.size())
-                        ? QStringLiteral("tutte")
-                        : rateTagliate.join(QStringLiteral(", ")))))
+                        ? QStringLiteral("in tutte le rate")
+                        : QStringLiteral("nelle rate ") + rateTagliate.join(QStringLiteral(", ")))))
             return;
         servizi().stampa(this, pagine);
     } catch (const std::exception&) {

@@ -64,7 +64,7 @@ inline const QString kMsgPianoSpiegazione =
 inline const QString kMsgTestiTagliati = QStringLiteral(
     "Attenzione: questi testi sono più lunghi della loro casella sul modulo e verranno "
     "tagliati:\n\n%1\n\nStampare comunque?");
-/** The same for a series: %1 the boxes, %2 the notes of the series where they are cut. */
+/** The same for a series: %1 the boxes, %2 where ("in tutte le rate", "nelle rate 1/4, 3/4"). */
 inline const QString kMsgTestiTagliatiSerie = QStringLiteral(
     "Attenzione: questi testi sono più lunghi della loro casella sul modulo e verranno "
-    "tagliati:\n\n%1\n\nnelle rate %2.\n\nStampare comunque?");
+    "tagliati %2:\n\n%1\n\nStampare comunque?");

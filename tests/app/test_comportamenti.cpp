@@ -102,7 +102,9 @@ void TestComportamenti::tastiScartatiDalFiltroCifre()
     Comportamenti::soloCifre(m_a);
     QTest::keyClicks(m_a, QStringLiteral("123"));
     QTest::keyClick(m_a, Qt::Key_Tab);
-    QVERIFY(m_a->hasFocus());           // Tab cannot leave the box
+    QVERIFY(!m_a->hasFocus()); // Tab moves on and adds nothing: no box traps the keyboard
+    QCOMPARE(m_a->text(), QStringLiteral("123"));
+    m_a->setFocus();
     QTest::keyClick(m_a, Qt::Key_Home); // Home, End and the selection keys insert nothing
     QCOMPARE(m_a->cursorPosition(), 0);
     QTest::keyClick(m_a, Qt::Key_End);

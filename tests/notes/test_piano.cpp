@@ -6,11 +6,13 @@
 #include "notes/TfrmPianoRate.h"
 #include "notes/bollo.h"
 #include "notes/messaggi.h"
+#include "reports/definizioni.h"
 #include "supporto/serviziprova.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QSpinBox>
 #include <QTest>
 
 // The instalment plan, the stamp duty on the register and the menu's line of what to collect.
@@ -23,6 +25,10 @@ private slots:
     void pianoDiDodiciRate();
     void pianoRifiutato_data();
     void pianoRifiutato();
+    void pianoDaUnaSchedaInArchivio();
+    void numeroDiRateFuoriIntervallo();
+    void tastieraNelPiano();
+    void serieConTestiTagliati();
     void bolloMentreSiDigita();
     void aliquotaDalleImpostazioni_data();
     void aliquotaDalleImpostazioni();
@@ -131,6 +137,14 @@ void TestPiano::pianoRifiutato_data()
                                    << "" << false << kMsgPianoData;
     QTest::newRow("archivio non scrivibile") << "1200,00"
                                              << "31/01/2027" << true << kMsgArchivioNonAccessibile;
+    QTest::newRow("tre decimali") << "12,345"
+                                  << "31/01/2027" << false << kMsgPianoTotaleNonValido;
+    QTest::newRow("senza euro") << ",5"
+                                << "31/01/2027" << false << kMsgPianoTotaleNonValido;
+    // 12 notes of 83 billion: more digits than a note's amount holds.
+    QTest::newRow("rata oltre dieci cifre")
+        << "999999999999,99"
+        << "31/01/2027" << false << kMsgPianoRataTroppoGrande.arg("83333333333,36");
 }
 
 void TestPiano::pianoRifiutato()
@@ -164,6 +178,129 @@ void TestPiano::pianoRifiutato()
     frmCambiali->txtCausale->clear();
     QTest::mouseClick(frmCambiali->cmdPianoRate, Qt::LeftButton);
     QCOMPARE(m_servizi->testi(), QStringList { kMsgPianoDatiScheda.arg("la causale") });
+}
+
+// A plan made from a note already in the archive replaces it: its debt is not counted twice.
+void TestPiano::pianoDaUnaSchedaInArchivio()
+{
+    compila();
+    frmCambiali->txtImporto->setText(QStringLiteral("1200"));
+    QTest::mouseClick(frmCambiali->cmdSalva, Qt::LeftButton); // position 1
+    {
+        ArchivioCambiali archivio(m_servizi->cartellaProgramma());
+        TCambiale altra;
+        altra.Luogo = QStringLiteral("altra");
+        archivio.accoda(altra); // position 2
+    }
+    QCOMPARE(frmCambiali->lblPosizione->text(), QStringLiteral("1"));
+    m_servizi->avvisi.clear();
+    m_servizi->risposte = { false, true, false }; // not now; yes; do not print
+    m_servizi->allaModale = [](QDialog& dialogo) {
+        auto* piano = qobject_cast<TfrmPianoRate*>(&dialogo);
+        piano->spnRate->setValue(3);
+        QTest::mouseClick(piano->btnCrea, Qt::LeftButton);
+        QVERIFY(piano->isVisible()); // declined: nothing written, the plan still there
+        QTest::mouseClick(piano->btnCrea, Qt::LeftButton);
+        QVERIFY(!piano->isVisible());
+    };
+    QTest::mouseClick(frmCambiali->cmdPianoRate, Qt::LeftButton);
+    QCOMPARE(m_servizi->testi(),
+        (QStringList { kMsgPianoSostituzione.arg(1), kMsgPianoSostituzione.arg(1),
+            kMsgPianoCreatoSostituita.arg(3).arg(1).arg(3).arg(4) }));
+    QCOMPARE(conta(), 4);
+    ArchivioCambiali archivio(m_servizi->cartellaProgramma());
+    QStringList causali;
+    qint64 totale = 0;
+    for (const qint64 p : { 1, 3, 4 }) {
+        const TCambiale c = archivio.leggi(p);
+        causali << c.Causale;
+        totale += QString(c.Somma).remove(u',').toLongLong();
+    }
+    QCOMPARE(causali,
+        (QStringList { "Fornitura - rata 1/3", "Fornitura - rata 2/3", "Fornitura - rata 3/3" }));
+    QCOMPARE(totale, 120005); // the debt once: 1200,05 in all
+    QCOMPARE(archivio.leggi(2).Luogo, QStringLiteral("altra"));
+    QCOMPARE(frmCambiali->lblPosizione->text(), QStringLiteral("1"));
+}
+
+// The number of notes states its range; a number outside it is refused whole, never cut.
+void TestPiano::numeroDiRateFuoriIntervallo()
+{
+    compila();
+    QString etichetta, valore;
+    m_servizi->allaModale = [&](QDialog& dialogo) {
+        auto* piano = qobject_cast<TfrmPianoRate*>(&dialogo);
+        etichetta = piano->lblRate->text();
+        piano->spnRate->setValue(12);
+        piano->spnRate->setFocus();
+        piano->spnRate->selectAll();
+        QTest::keyClicks(piano->spnRate, QStringLiteral("150"));
+        QTest::keyClick(piano->spnRate, Qt::Key_Return);
+        valore = piano->spnRate->text();
+        QCOMPARE(piano->tblAnteprima->rowCount(), 13); // still the plan of 12
+        piano->reject();
+    };
+    QTest::mouseClick(frmCambiali->cmdPianoRate, Qt::LeftButton);
+    QVERIFY(etichetta.contains(QStringLiteral("2–120")));
+    QCOMPARE(m_servizi->testi(), QStringList { kMsgPianoNumeroRate.arg(2).arg(120) });
+    QCOMPARE(valore, QStringLiteral("12"));
+    QCOMPARE(conta(), 0);
+}
+
+// Tab goes through every box (the date box does not open its calendar on the way) and Escape
+// closes the dialog, writing nothing.
+void TestPiano::tastieraNelPiano()
+{
+    compila();
+    QStringList ordine;
+    int calendari = 0;
+    bool chiuso = false;
+    m_servizi->allaModale = [&](QDialog& dialogo) {
+        auto* piano = qobject_cast<TfrmPianoRate*>(&dialogo);
+        if (!piano) {
+            ++calendari;
+            return;
+        }
+        QApplication::setActiveWindow(piano);
+        QVERIFY2(piano->txtTotale->hasFocus(),
+            qPrintable(QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
+                                                   : QStringLiteral("nessuno")));
+        for (int i = 0; i < 6; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            ordine << QApplication::focusWidget()->objectName();
+        }
+        piano->txtPrimaScadenza->setFocus();
+        QTest::keyClick(piano->txtPrimaScadenza, Qt::Key_Escape);
+        chiuso = !piano->isVisible();
+    };
+    QTest::mouseClick(frmCambiali->cmdPianoRate, Qt::LeftButton);
+    QCOMPARE(ordine,
+        (QStringList { "spnRate", "txtPrimaScadenza", "cboIntervallo", "btnCrea", "btnAnnulla",
+            "txtTotale" }));
+    QCOMPARE(calendari, 0);
+    QVERIFY(chiuso);
+    QCOMPARE(conta(), 0);
+}
+
+// A series whose texts do not fit their boxes is named once before printing, not note by note.
+void TestPiano::serieConTestiTagliati()
+{
+    compila();
+    frmCambiali->txtCreditore->setText(QString(60, u'W'));
+    m_servizi->risposte = { true, false }; // print the series; then no, not cut
+    m_servizi->allaModale = [](QDialog& dialogo) {
+        auto* piano = qobject_cast<TfrmPianoRate*>(&dialogo);
+        piano->spnRate->setValue(4);
+        QTest::mouseClick(piano->btnCrea, Qt::LeftButton);
+    };
+    QTest::mouseClick(frmCambiali->cmdPianoRate, Qt::LeftButton);
+    const QStringList testi = m_servizi->testi();
+    QCOMPARE(testi.size(), 2);
+    QVERIFY(testi[1].contains(QStringLiteral("tagliati")));
+    QCOMPARE(testi[1].count(Report::didascaliaCambiale(QStringLiteral("txtCreditore"))), 1);
+    QVERIFY(testi[1].contains(QStringLiteral("tagliati in tutte le rate:")));
+    QVERIFY(m_servizi->stampe.empty());
+    QCOMPARE(conta(), 4);
 }
 
 void TestPiano::bolloMentreSiDigita()

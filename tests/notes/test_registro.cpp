@@ -156,7 +156,9 @@ void TestRegistro::tastiScartati()
     QTest::keyClicks(f->txtImporto, QStringLiteral("1a.2"));
     QTest::keyClick(f->txtImporto, Qt::Key_Tab);
     QCOMPARE(f->txtImporto->text(), QStringLiteral("012"));
-    QVERIFY(f->txtImporto->hasFocus());
+    QVERIFY(!f->txtImporto->hasFocus()); // Tab moves on and adds nothing
+    f->txtImporto->setFocus();
+    f->txtImporto->end(false);
     f->txtImporto->insert(QStringLiteral("3000")); // pasted digits go in at the caret
     QCOMPARE(f->txtImporto->text(), QStringLiteral("0123000"));
     QCOMPARE(f->txtImpLettere->text(), QStringLiteral("CENTOVENTITREMILA")); // words follow
@@ -209,9 +211,14 @@ void TestRegistro::caselleData()
     QCOMPARE(f->txtDataSca->text(), QString());
     QCOMPARE(destinazioni.size(), 1);
 
+    // Tab only passes through; F4 and Alt+Down open the calendar, as a combo box its list.
     f->txtDataEmi->setFocus();
     QTest::keyClick(f->txtDataEmi, Qt::Key_Tab);
+    QCOMPARE(destinazioni.size(), 1);
+    QTest::keyClick(f->txtDataEmi, Qt::Key_F4);
     QCOMPARE(destinazioni, (QStringList { "cambiali_datasca", "cambiali_dataemi" }));
+    QTest::keyClick(f->txtDataEmi, Qt::Key_Down, Qt::AltModifier);
+    QCOMPARE(destinazioni.size(), 3);
     QCOMPARE(f->txtDataEmi->text(), QStringLiteral("10/03/2025")); // Annulla leaves it
     QVERIFY(f->txtDataEmi->isReadOnly());
 }
