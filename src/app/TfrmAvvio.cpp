@@ -7,6 +7,7 @@
 #include "app/produttore.h"
 #include "app/schermi.h"
 #include "app/servizi.h"
+#include "app/tastiera.h"
 #include "archive/filerecord.h"
 #include "debtors/TfrmAnagrafica.h"
 #include "monitoring/elenchi.h"
@@ -65,6 +66,9 @@ TfrmAvvio::TfrmAvvio(QWidget* parent)
             c.icona, QStringLiteral(":/img/app_%1.svg").arg(nome), c.titolo, descrizione);
         for (QPushButton* p : { c.immagine, c.didascalia, c.icona })
             connect(p, &QPushButton::clicked, this, c.apri);
+        // One stop of the Tab key for each column: its caption.
+        c.immagine->setFocusPolicy(Qt::NoFocus);
+        c.icona->setFocusPolicy(Qt::NoFocus);
     }
 
     Grafica::pulsanteImmagine(imgInfo, QStringLiteral(":/img/info.svg"),
@@ -94,7 +98,7 @@ TfrmAvvio::TfrmAvvio(QWidget* parent)
 
     btnDaIncassare->setFlat(true);
     btnDaIncassare->setCursor(Qt::PointingHandCursor);
-    btnDaIncassare->setFocusPolicy(Qt::NoFocus);
+    Tastiera::focalizzabile(btnDaIncassare);
     btnDaIncassare->setStyleSheet(
         QStringLiteral("QPushButton { color: #B8860B; font: bold 10pt 'Verdana'; border: none;"
                        " background: transparent; }"
@@ -102,6 +106,14 @@ TfrmAvvio::TfrmAvvio(QWidget* parent)
     btnDaIncassare->setAccessibleDescription(
         QStringLiteral("Apre il registro con il riepilogo delle cambiali in scadenza."));
     connect(btnDaIncassare, &QPushButton::clicked, this, &TfrmAvvio::btnDaIncassareClick);
+
+    // Tab goes through the menu in reading order; F1 opens the guide from anywhere on it.
+    QWidget* const ordine[] = { btnAnagrafica, btnCambiali, btnRiepiloghi, btnDaIncassare, imgInfo,
+        imgGuida, imgCopyright, imgSito, imgEsci };
+    for (std::size_t i = 1; i < std::size(ordine); ++i)
+        setTabOrder(ordine[i - 1], ordine[i]);
+    imgGuida->setAccessibleDescription(
+        imgGuida->accessibleDescription() + Tastiera::scorciatoia(imgGuida, { Tastiera::kGuida }));
 }
 
 void TfrmAvvio::paintEvent(QPaintEvent*)

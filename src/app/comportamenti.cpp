@@ -485,7 +485,11 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* evento) override
     {
-        if (evento->type() == QEvent::Enter || evento->type() == QEvent::MouseMove)
+        // The keyboard's user reads it when the control gets the focus.
+        if (evento->type() == QEvent::Enter || evento->type() == QEvent::MouseMove
+            || (evento->type() == QEvent::FocusIn
+                && (static_cast<QFocusEvent*>(evento)->reason() == Qt::TabFocusReason
+                    || static_cast<QFocusEvent*>(evento)->reason() == Qt::BacktabFocusReason)))
             m_riga->setText(m_testo);
         return false;
     }

@@ -1,5 +1,7 @@
 #include "app/grafica.h"
 
+#include "app/tastiera.h"
+
 #include <QAbstractButton>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -75,7 +77,7 @@ void pulsanteImmagine(QAbstractButton* pulsante, const QString& risorsa, const Q
     const QSize dimensione = pulsante->size();
     pulsante->setIcon(QIcon(immagineSvg(risorsa, dimensione, pulsante->devicePixelRatioF())));
     pulsante->setIconSize(dimensione);
-    pulsante->setFocusPolicy(Qt::NoFocus);
+    Tastiera::focalizzabile(pulsante);
     pulsante->setCursor(Qt::PointingHandCursor);
     pulsante->setStyleSheet(
         QStringLiteral("QAbstractButton { border: none; background: transparent; padding: 0px; }"));
@@ -138,7 +140,7 @@ void pulsanteConIcona(
         QIcon(immagineSvg(risorsa, QSize(lato, lato), pulsante->devicePixelRatioF())));
     pulsante->setIconSize(QSize(lato, lato));
     pulsante->setText(testo);
-    pulsante->setFocusPolicy(Qt::NoFocus);
+    Tastiera::focalizzabile(pulsante);
     pulsante->setCursor(Qt::PointingHandCursor);
     pulsante->setAccessibleName(testo.isEmpty() ? descrizione : testo);
     pulsante->setAccessibleDescription(descrizione);
@@ -171,7 +173,7 @@ void pulsanteBarra(
     pulsante->setIconSize(QSize(28, 28));
     pulsante->setText(testo);
     pulsante->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    pulsante->setFocusPolicy(Qt::NoFocus);
+    Tastiera::focalizzabile(pulsante);
     pulsante->setCursor(Qt::PointingHandCursor);
     pulsante->setAccessibleName(testo);
     pulsante->setAccessibleDescription(descrizione);

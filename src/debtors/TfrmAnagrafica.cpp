@@ -5,6 +5,7 @@
 #include "app/grafica.h"
 #include "app/registro.h"
 #include "app/servizi.h"
+#include "app/tastiera.h"
 #include "archive/archivi.h"
 #include "archive/testo.h"
 #include "checks/apertura.h"
@@ -108,23 +109,26 @@ void TfrmAnagrafica::impostaPulsanti()
         QToolButton* pulsante;
         const char *icona, *testo, *suggerimento;
         void (TfrmAnagrafica::*azione)();
+        QList<QKeySequence> tasti;
     };
+    using namespace Tastiera;
     // clang-format off
     const Barra barra[] = {
-        {cmdNuovo, "nuovo", "Nuovo", "Prepara la schermata per l'inserimento di una nuova scheda.", &TfrmAnagrafica::cmdNuovoClick},
-        {cmdDuplica, "duplica", "Duplica", "Prepara la schermata per l'inserimento di una nuova scheda duplicando i dati correnti.", &TfrmAnagrafica::cmdDuplicaClick},
-        {cmdSalva, "salva", "Salva", "Salva la scheda corrente in archivio.", &TfrmAnagrafica::cmdSalvaClick},
-        {cmdTrova, "trova", "Trova", "Trova una scheda in archivio.", &TfrmAnagrafica::cmdTrovaClick},
-        {cmdFile, "allega", "Allega file", "Allega file alla scheda corrente.", &TfrmAnagrafica::cmdFileClick},
-        {cmdStampa, "stampa", "Stampa", "Stampa la scheda corrente.", &TfrmAnagrafica::cmdStampaClick},
-        {cmdEsporta, "esporta", "Esporta", "Esporta l'archivio in un file di Microsoft Excel.", &TfrmAnagrafica::cmdEsportaClick},
-        {cmdQuestioni, "questioni", "Questioni", "Visualizza il riepilogo delle questioni in sospeso.", &TfrmAnagrafica::cmdQuestioniClick},
-        {cmdGuida, "guida", "Guida", "Visualizza la pagina della guida in linea sensibile al contesto.", &TfrmAnagrafica::cmdGuidaClick},
-        {cmdEsci, "esci", "Esci", "Esci da questa schermata di lavoro.", &TfrmAnagrafica::cmdEsciClick},
+        {cmdNuovo, "nuovo", "Nuovo", "Prepara la schermata per l'inserimento di una nuova scheda.", &TfrmAnagrafica::cmdNuovoClick, {kNuovo}},
+        {cmdDuplica, "duplica", "Duplica", "Prepara la schermata per l'inserimento di una nuova scheda duplicando i dati correnti.", &TfrmAnagrafica::cmdDuplicaClick, {kDuplica}},
+        {cmdSalva, "salva", "Salva", "Salva la scheda corrente in archivio.", &TfrmAnagrafica::cmdSalvaClick, {kSalva}},
+        {cmdTrova, "trova", "Trova", "Trova una scheda in archivio.", &TfrmAnagrafica::cmdTrovaClick, {kTrova}},
+        {cmdFile, "allega", "Allega file", "Allega file alla scheda corrente.", &TfrmAnagrafica::cmdFileClick, {}},
+        {cmdStampa, "stampa", "Stampa", "Stampa la scheda corrente.", &TfrmAnagrafica::cmdStampaClick, {kStampa}},
+        {cmdEsporta, "esporta", "Esporta", "Esporta l'archivio in un file di Microsoft Excel.", &TfrmAnagrafica::cmdEsportaClick, {}},
+        {cmdQuestioni, "questioni", "Questioni", "Visualizza il riepilogo delle questioni in sospeso.", &TfrmAnagrafica::cmdQuestioniClick, {}},
+        {cmdGuida, "guida", "Guida", "Visualizza la pagina della guida in linea sensibile al contesto.", &TfrmAnagrafica::cmdGuidaClick, {kGuida}},
+        {cmdEsci, "esci", "Esci", "Esci da questa schermata di lavoro.", &TfrmAnagrafica::cmdEsciClick, {kEsci}},
     };
     // clang-format on
     for (const Barra& b : barra) {
-        const QString suggerimento = QString::fromUtf8(b.suggerimento);
+        const QString suggerimento = QString::fromUtf8(b.suggerimento)
+            + (b.tasti.isEmpty() ? QString() : scorciatoia(b.pulsante, b.tasti));
         Grafica::pulsanteBarra(b.pulsante,
             QStringLiteral(":/img/ico_%1.svg").arg(QLatin1String(b.icona)),
             QString::fromUtf8(b.testo), suggerimento);
@@ -138,22 +142,24 @@ void TfrmAnagrafica::impostaPulsanti()
         QPushButton* pulsante;
         const char *icona, *nome, *suggerimento;
         void (TfrmAnagrafica::*azione)();
+        QList<QKeySequence> tasti;
     };
     // clang-format off
     const Piccolo piccoli[] = {
-        {cmdPrimo, "primo", "Prima scheda", "Visualizza la prima scheda in archivio.", &TfrmAnagrafica::cmdPrimoClick},
-        {cmdIndietro, "indietro", "Scheda precedente", "Visualizza la scheda precedente in archivio.", &TfrmAnagrafica::cmdIndietroClick},
-        {cmdAvanti, "avanti", "Scheda successiva", "Visualizza la scheda successiva in archivio.", &TfrmAnagrafica::cmdAvantiClick},
-        {cmdUltimo, "ultimo", "Ultima scheda", "Visualizza l'ultima scheda in archivio.", &TfrmAnagrafica::cmdUltimoClick},
-        {btnEmail, "email", "Invia e-mail", "Invia una e-mail all'indirizzo indicato.", &TfrmAnagrafica::btnEmailClick},
-        {btnCodFisc, "controlla", "Controlla codice fiscale", "Controlla il codice fiscale.", &TfrmAnagrafica::btnCodFiscClick},
-        {btnPartitaIva, "controlla", "Controlla partita IVA", "Controlla il numero di partita IVA.", &TfrmAnagrafica::btnPartitaIvaClick},
-        {btnIban, "controlla", "Controlla IBAN", "Controlla l'IBAN.", &TfrmAnagrafica::btnIbanClick},
-        {btnCarta, "controlla", "Controlla carta di credito", "Controlla il numero di carta di credito.", &TfrmAnagrafica::btnCartaClick},
+        {cmdPrimo, "primo", "Prima scheda", "Visualizza la prima scheda in archivio.", &TfrmAnagrafica::cmdPrimoClick, {kPrimo, kPrimoDaCasella}},
+        {cmdIndietro, "indietro", "Scheda precedente", "Visualizza la scheda precedente in archivio.", &TfrmAnagrafica::cmdIndietroClick, {kIndietro}},
+        {cmdAvanti, "avanti", "Scheda successiva", "Visualizza la scheda successiva in archivio.", &TfrmAnagrafica::cmdAvantiClick, {kAvanti}},
+        {cmdUltimo, "ultimo", "Ultima scheda", "Visualizza l'ultima scheda in archivio.", &TfrmAnagrafica::cmdUltimoClick, {kUltimo, kUltimoDaCasella}},
+        {btnEmail, "email", "Invia e-mail", "Invia una e-mail all'indirizzo indicato.", &TfrmAnagrafica::btnEmailClick, {}},
+        {btnCodFisc, "controlla", "Controlla codice fiscale", "Controlla il codice fiscale.", &TfrmAnagrafica::btnCodFiscClick, {}},
+        {btnPartitaIva, "controlla", "Controlla partita IVA", "Controlla il numero di partita IVA.", &TfrmAnagrafica::btnPartitaIvaClick, {}},
+        {btnIban, "controlla", "Controlla IBAN", "Controlla l'IBAN.", &TfrmAnagrafica::btnIbanClick, {}},
+        {btnCarta, "controlla", "Controlla carta di credito", "Controlla il numero di carta di credito.", &TfrmAnagrafica::btnCartaClick, {}},
     };
     // clang-format on
     for (const Piccolo& p : piccoli) {
-        const QString suggerimento = QString::fromUtf8(p.suggerimento);
+        const QString suggerimento = QString::fromUtf8(p.suggerimento)
+            + (p.tasti.isEmpty() ? QString() : scorciatoia(p.pulsante, p.tasti));
         Grafica::pulsanteConIcona(p.pulsante,
             QStringLiteral(":/img/ico_%1.svg").arg(QLatin1String(p.icona)), QString(),
             suggerimento);
@@ -166,6 +172,24 @@ void TfrmAnagrafica::impostaPulsanti()
     for (QWidget* sfondo : std::initializer_list<QWidget*> { panSchermo, panIndirizzo, panDati,
              imgPersona, panBarra1, panBarra2, panBarra3, panBarra4, panBarra5, panBarra6 })
         Comportamenti::svuotaSuggerimento(sfondo, panInfo);
+
+    // Tab reads the card as it is laid out, each check beside its box, then the bar, then the
+    // arrows.
+    const std::pair<QWidget*, QWidget*> controlliDopo[] = { { txtEmail, btnEmail },
+        { txtCodFisc, btnCodFisc }, { txtPartitaIva, btnPartitaIva }, { txtIban, btnIban },
+        { txtCarta, btnCarta } };
+    QList<QWidget*> ordine;
+    for (const Casella& c : caselle()) {
+        ordine << c.casella;
+        for (const auto& [casella, pulsante] : controlliDopo) {
+            if (casella == c.casella)
+                ordine << pulsante;
+        }
+    }
+    for (const Barra& b : barra)
+        ordine << b.pulsante;
+    ordine << cmdPrimo << cmdIndietro << cmdAvanti << cmdUltimo;
+    Tastiera::ordineTab(ordine);
 }
 
 void TfrmAnagrafica::cmdGuidaClick()

@@ -7,6 +7,7 @@
 #include "app/messaggi.h"
 #include "app/registro.h"
 #include "app/servizi.h"
+#include "app/tastiera.h"
 #include "archive/archivi.h"
 #include "archive/messaggi.h"
 #include "archive/testo.h"
@@ -177,37 +178,43 @@ void TfrmCambiali::impostaPulsanti()
         const char* testo;
         const char* suggerimento;
         void (TfrmCambiali::*azione)();
+        QList<QKeySequence> tasti;
     };
+    using namespace Tastiera;
     // clang-format off
     const Pulsante pulsanti[] = {
-        {cmdNuovo, "nuovo", "Nuovo", "Prepara la schermata per la registrazione di una nuova scheda.", &TfrmCambiali::cmdNuovoClick},
-        {cmdDuplica, "duplica", "Duplica", "Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti.", &TfrmCambiali::cmdDuplicaClick},
-        {cmdPianoRate, "piano", "Piano rate", "Crea in una volta le cambiali di un pagamento a rate, una per ogni rata.", &TfrmCambiali::cmdPianoRateClick},
-        {cmdFile, "allega", "Allega file", "Allega file alla scheda.", &TfrmCambiali::cmdFileClick},
-        {cmdSalva, "salva", "Salva", "Salva la scheda corrente in archivio.", &TfrmCambiali::cmdSalvaClick},
-        {cmdTrova, "trova", "Trova", "Trova una scheda in archivio.", &TfrmCambiali::cmdTrovaClick},
-        {cmdImporta, "importa", "Importa dati", "Importa i dati dall'archivio anagrafico.", &TfrmCambiali::cmdImportaClick},
-        {cmdStampa, "stampa", "Stampa", "Stampa la cambiale su modulo originale.", &TfrmCambiali::cmdStampaClick},
-        {cmdInScadenza, "inscadenza", "In scadenza", "Visualizza il riepilogo delle cambiali in scadenza e di quelle scadute e non pagate.", &TfrmCambiali::cmdInScadenzaClick},
-        {cmdScadute, "scadute", "Scadute", "Visualizza il riepilogo delle cambiali scadute e non pagate.", &TfrmCambiali::cmdScaduteClick},
-        {cmdEsporta, "esporta", "Esporta archivio", "Esporta l'archivio in un file di Excel.", &TfrmCambiali::cmdEsportaClick},
-        {cmdGuida, "guida", "Guida", "Visualizza la guida in linea.", &TfrmCambiali::cmdGuidaClick},
-        {cmdEsci, "esci", "Esci", "Esci da questa schermata.", &TfrmCambiali::cmdEsciClick},
-        {cmdPrimo, "primo", "", "Visualizza la prima scheda in archivio.", &TfrmCambiali::cmdPrimoClick},
-        {cmdIndietro, "indietro", "", "Visualizza la scheda precedente in archivio.", &TfrmCambiali::cmdIndietroClick},
-        {cmdAvanti, "avanti", "", "Visualizza la scheda successiva in archivio.", &TfrmCambiali::cmdAvantiClick},
-        {cmdUltimo, "ultimo", "", "Visualizza l'ultima scheda in archivio.", &TfrmCambiali::cmdUltimoClick},
-        {btnCodFisc, "controlla", "", "Controlla il codice fiscale.", &TfrmCambiali::btnCodFiscClick},
+        {cmdNuovo, "nuovo", "Nuovo", "Prepara la schermata per la registrazione di una nuova scheda.", &TfrmCambiali::cmdNuovoClick, {kNuovo}},
+        {cmdDuplica, "duplica", "Duplica", "Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti.", &TfrmCambiali::cmdDuplicaClick, {kDuplica}},
+        {cmdPianoRate, "piano", "Piano rate", "Crea in una volta le cambiali di un pagamento a rate, una per ogni rata.", &TfrmCambiali::cmdPianoRateClick, {}},
+        {cmdFile, "allega", "Allega file", "Allega file alla scheda.", &TfrmCambiali::cmdFileClick, {}},
+        {cmdSalva, "salva", "Salva", "Salva la scheda corrente in archivio.", &TfrmCambiali::cmdSalvaClick, {kSalva}},
+        {cmdTrova, "trova", "Trova", "Trova una scheda in archivio.", &TfrmCambiali::cmdTrovaClick, {kTrova}},
+        {cmdImporta, "importa", "Importa dati", "Importa i dati dall'archivio anagrafico.", &TfrmCambiali::cmdImportaClick, {}},
+        {cmdStampa, "stampa", "Stampa", "Stampa la cambiale su modulo originale.", &TfrmCambiali::cmdStampaClick, {kStampa}},
+        {cmdInScadenza, "inscadenza", "In scadenza", "Visualizza il riepilogo delle cambiali in scadenza e di quelle scadute e non pagate.", &TfrmCambiali::cmdInScadenzaClick, {}},
+        {cmdScadute, "scadute", "Scadute", "Visualizza il riepilogo delle cambiali scadute e non pagate.", &TfrmCambiali::cmdScaduteClick, {}},
+        {cmdEsporta, "esporta", "Esporta archivio", "Esporta l'archivio in un file di Excel.", &TfrmCambiali::cmdEsportaClick, {}},
+        {cmdGuida, "guida", "Guida", "Visualizza la guida in linea.", &TfrmCambiali::cmdGuidaClick, {kGuida}},
+        {cmdEsci, "esci", "Esci", "Esci da questa schermata.", &TfrmCambiali::cmdEsciClick, {kEsci}},
+        {cmdPrimo, "primo", "", "Visualizza la prima scheda in archivio.", &TfrmCambiali::cmdPrimoClick, {kPrimo, kPrimoDaCasella}},
+        {cmdIndietro, "indietro", "", "Visualizza la scheda precedente in archivio.", &TfrmCambiali::cmdIndietroClick, {kIndietro}},
+        {cmdAvanti, "avanti", "", "Visualizza la scheda successiva in archivio.", &TfrmCambiali::cmdAvantiClick, {kAvanti}},
+        {cmdUltimo, "ultimo", "", "Visualizza l'ultima scheda in archivio.", &TfrmCambiali::cmdUltimoClick, {kUltimo, kUltimoDaCasella}},
+        {btnCodFisc, "controlla", "", "Controlla il codice fiscale.", &TfrmCambiali::btnCodFiscClick, {}},
     };
     // clang-format on
     for (const Pulsante& p : pulsanti) {
-        const QString suggerimento = QString::fromUtf8(p.suggerimento);
+        const QString suggerimento = QString::fromUtf8(p.suggerimento)
+            + (p.tasti.isEmpty() ? QString() : scorciatoia(p.pulsante, p.tasti));
         Grafica::pulsanteConIcona(p.pulsante,
             QStringLiteral(":/img/ico_%1.svg").arg(QLatin1String(p.icona)),
             QString::fromUtf8(p.testo), suggerimento);
-        if (QLatin1String(p.testo).isEmpty())
+        if (QLatin1String(p.testo).isEmpty()) {
+            // A picture alone: the name says what it does, the description adds its keys.
+            p.pulsante->setAccessibleName(QString::fromUtf8(p.suggerimento));
             p.pulsante->setStyleSheet(p.pulsante->styleSheet()
                 + QStringLiteral("QPushButton { padding-left: 0px; text-align: center; }"));
+        }
         Comportamenti::suggerimento(p.pulsante, panInfo, suggerimento);
         if (p.azione)
             connect(p.pulsante, &QPushButton::clicked, this, p.azione);
@@ -219,6 +226,20 @@ void TfrmCambiali::impostaPulsanti()
              static_cast<QWidget*>(panDomiciliazione), static_cast<QWidget*>(panDebitore),
              static_cast<QWidget*>(panAvviso), static_cast<QWidget*>(panPiano) })
         Comportamenti::svuotaSuggerimento(sfondo, panInfo);
+
+    // Tab reads the note as it is laid out, then the commands from the top, then the arrows.
+    QList<QWidget*> ordine;
+    for (const Casella& c : caselle()) {
+        ordine << c.casella;
+        if (c.casella == txtCodFisc)
+            ordine << btnCodFisc;
+    }
+    ordine << chkPagato;
+    for (const Pulsante& p : pulsanti) {
+        if (p.pulsante != btnCodFisc)
+            ordine << p.pulsante;
+    }
+    Tastiera::ordineTab(ordine);
 }
 
 void TfrmCambiali::cmdGuidaClick()

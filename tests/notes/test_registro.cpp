@@ -789,9 +789,9 @@ void TestRegistro::suggerimentiEColori()
         QTest::qWait(10);
     };
     sopra(f->cmdSalva, f->cmdSalva->rect().center());
-    QCOMPARE(f->panInfo->text(), QStringLiteral("Salva la scheda corrente in archivio."));
+    QCOMPARE(f->panInfo->text(), QStringLiteral("Salva la scheda corrente in archivio. (Ctrl+S)"));
     sopra(f->txtNote, f->txtNote->rect().center()); // an edit box leaves the line as it is
-    QCOMPARE(f->panInfo->text(), QStringLiteral("Salva la scheda corrente in archivio."));
+    QCOMPARE(f->panInfo->text(), QStringLiteral("Salva la scheda corrente in archivio. (Ctrl+S)"));
     sopra(f->chkPagato, QPoint(5, 5));
     QCOMPARE(f->panInfo->text(),
         QStringLiteral("Spunta questa casella per indicare che il pagamento della cambiale è "
@@ -814,7 +814,7 @@ void TestRegistro::suggerimentiEColori()
     }
     QCOMPARE(f->cmdStampa->accessibleName(), QStringLiteral("Stampa"));
     QCOMPARE(f->cmdStampa->accessibleDescription(),
-        QStringLiteral("Stampa la cambiale su modulo originale."));
+        QStringLiteral("Stampa la cambiale su modulo originale. (Ctrl+P)"));
     QCOMPARE(
         f->cmdUltimo->accessibleName(), QStringLiteral("Visualizza l'ultima scheda in archivio."));
 

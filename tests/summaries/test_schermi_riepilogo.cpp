@@ -82,7 +82,7 @@ private:
         bool aperto = false;
         m_servizi->allaModale = [&](QDialog& dialogo) {
             auto* prospetto = qobject_cast<TfrmRiepCosti*>(&dialogo);
-            QVERIFY(prospetto);
+            QVERIFY2(prospetto, dialogo.metaObject()->className());
             aperto = true;
             QApplication::setActiveWindow(prospetto);
             QVERIFY(QTest::qWaitForWindowActive(prospetto));
