@@ -135,6 +135,8 @@ void TfrmAvvio::showEvent(QShowEvent* evento)
     btnDaIncassare->hide();
     m_contaInAttesa = true;
     update();
+    if (!focusWidget())
+        btnAnagrafica->setFocus(Qt::OtherFocusReason);
 }
 
 // What the falling-due list would show: the same scan, with its unreadable records skipped.

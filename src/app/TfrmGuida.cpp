@@ -19,6 +19,7 @@ TfrmGuida::TfrmGuida(QWidget* parent)
         QStringLiteral("Guida in formato PDF"), lnkWeb->text());
     Comportamenti::collegamento(lnkWeb, [this] { lnkWebClick(); });
     btnChiudi->setAutoDefault(false);
+    imgPDF->setFocusPolicy(Qt::NoFocus); // the link beside it is the Tab stop for the same thing
     connect(imgPDF, &QPushButton::clicked, this, &TfrmGuida::lnkWebClick);
     connect(btnChiudi, &QPushButton::clicked, this, &QDialog::accept);
 }

@@ -20,6 +20,7 @@ TfrmInfo::TfrmInfo(QWidget* parent)
         QStringLiteral("Scrivi un'e-mail per avere informazioni."));
     Comportamenti::collegamento(lnkWeb, [this] { lnkWebClick(); });
     btnChiudi->setAutoDefault(false);
+    imgEmail->setFocusPolicy(Qt::NoFocus); // the link beside it is the Tab stop for the same thing
     connect(imgEmail, &QPushButton::clicked, this, &TfrmInfo::lnkWebClick);
     connect(btnChiudi, &QPushButton::clicked, this, &QDialog::accept);
 }

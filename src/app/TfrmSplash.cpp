@@ -20,6 +20,7 @@ TfrmSplash::TfrmSplash(QWidget* parent)
     Comportamenti::collegamento(lnkWeb, [this] { lnkWebClick(); });
     btnChiudi->setAutoDefault(false);
     connect(imgWeb, &QPushButton::clicked, this, &TfrmSplash::lnkWebClick);
+    imgWeb->setFocusPolicy(Qt::NoFocus); // the link beside it is the Tab stop for the same thing
     connect(btnChiudi, &QPushButton::clicked, this, &QDialog::accept);
 }
 

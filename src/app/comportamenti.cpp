@@ -1,5 +1,6 @@
 #include "app/comportamenti.h"
 
+#include "app/tastiera.h"
 #include "archive/cp1252.h"
 #include "archive/testo.h"
 
@@ -17,6 +18,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QToolButton>
 
 #include <algorithm>
 #include <memory>
@@ -399,7 +401,10 @@ protected:
             if (auto* casella = qobject_cast<QLineEdit*>(oggetto))
                 FiltroCasella::di(casella);
         } else if (evento->type() == QEvent::KeyPress) {
-            auto* pulsante = qobject_cast<QPushButton*>(oggetto);
+            // Push buttons and the bars' tool buttons alike.
+            QAbstractButton* pulsante = qobject_cast<QPushButton*>(oggetto);
+            if (!pulsante)
+                pulsante = qobject_cast<QToolButton*>(oggetto);
             const auto* tasto = static_cast<QKeyEvent*>(evento);
             if (pulsante && pulsante->hasFocus() && pulsante->isEnabled()
                 && (tasto->key() == Qt::Key_Return || tasto->key() == Qt::Key_Enter)
@@ -571,12 +576,24 @@ public:
     {
         colora(Comportamenti::kBluScuro);
         testo->installEventFilter(this);
+        // A stop of the Tab key, opened by Return or Space as a button is.
+        testo->setFocusPolicy(Qt::TabFocus);
+        Tastiera::segnoDelFuoco(testo);
+        if (testo->accessibleName().isEmpty())
+            testo->setAccessibleName(testo->text());
+        testo->setAccessibleDescription(QStringLiteral("Collegamento: Invio lo apre."));
     }
 
 protected:
     bool eventFilter(QObject*, QEvent* evento) override
     {
-        if (evento->type() == QEvent::MouseButtonPress) {
+        if (evento->type() == QEvent::KeyPress) {
+            const int tasto = static_cast<QKeyEvent*>(evento)->key();
+            if (tasto == Qt::Key_Return || tasto == Qt::Key_Enter || tasto == Qt::Key_Space) {
+                m_apri();
+                return true;
+            }
+        } else if (evento->type() == QEvent::MouseButtonPress) {
             colora(Comportamenti::kArancione);
         } else if (evento->type() == QEvent::MouseButtonRelease) {
             colora(Comportamenti::kBluScuro);

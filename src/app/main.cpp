@@ -4,6 +4,7 @@
 #include "app/italiano.h"
 #include "app/schermi.h"
 #include "app/servizi.h"
+#include "app/tastiera.h"
 #include "archive/filerecord.h"
 #include "archive/sostituzione.h"
 #include "notes/allegati.h"
@@ -42,6 +43,7 @@ int main(int argc, char* argv[])
     FileSostitutivo::rimuoviAbbandonati(Allegati::cartella(cartella), {});
 
     Comportamenti::installaGlobali();
+    Tastiera::installaAccessibilita();
     Report::registraCaratteri();
     creaSchermi();
     frmPassword->show();

@@ -18,16 +18,16 @@ const QColor kSegno(0x1F, 0x4E, 0x79);
 class SegnoFuoco : public QObject
 {
 public:
-    explicit SegnoFuoco(QAbstractButton* pulsante)
-        : QObject(pulsante)
+    explicit SegnoFuoco(QWidget* controllo)
+        : QObject(controllo)
     {
-        pulsante->installEventFilter(this);
+        controllo->installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override
     {
-        auto* pulsante = static_cast<QAbstractButton*>(oggetto);
+        auto* pulsante = static_cast<QWidget*>(oggetto);
         if (evento->type() == QEvent::FocusIn || evento->type() == QEvent::FocusOut) {
             pulsante->update();
             return false;
@@ -163,8 +163,13 @@ void focalizzabile(QAbstractButton* pulsante)
     // Enter presses it as Space does (Comportamenti::installaGlobali).
     if (auto* push = qobject_cast<QPushButton*>(pulsante))
         push->setAutoDefault(false);
-    if (!pulsante->findChild<SegnoFuoco*>(QString(), Qt::FindDirectChildrenOnly))
-        new SegnoFuoco(pulsante);
+    segnoDelFuoco(pulsante);
+}
+
+void segnoDelFuoco(QWidget* controllo)
+{
+    if (!controllo->findChild<SegnoFuoco*>(QString(), Qt::FindDirectChildrenOnly))
+        new SegnoFuoco(controllo);
 }
 
 void installaAccessibilita()

@@ -43,6 +43,9 @@ void ordineTab(const QList<QWidget*>& controlli);
  *  and draws the program's focus mark while it has the focus. */
 void focalizzabile(QAbstractButton* pulsante);
 
+/** Draws the program's focus mark over `controllo` while it has the focus. */
+void segnoDelFuoco(QWidget* controllo);
+
 /** Installs, once, the accessibility of the program's buttons: a press from an assistive tool
  *  is carried out after the tool's call has returned, so a modal window it opens never keeps
  *  the tool waiting. */

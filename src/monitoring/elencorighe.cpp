@@ -2,14 +2,17 @@
 
 #include "app/comportamenti.h"
 #include "app/servizi.h"
+#include "app/tastiera.h"
 #include "archive/testo.h"
 #include "monitoring/elenchi.h"
 #include "monitoring/messaggi.h"
 #include "reports/stampa.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStyledItemDelegate>
 #include <QTimer>
 
@@ -70,6 +73,33 @@ ElencoRighe::ElencoRighe(QListView* lstRecords, QLineEdit* txtTrova, QPushButton
         const Righe::Riga riga = m_modello.righe()[size_t(indice.row())];
         emit apri(riga);
     });
+
+    // By keyboard: the arrows move through the lines, Return opens the line as a double-click
+    // does (the find box keeps its own Enter); Ctrl+F goes to the find box, Ctrl+P prints.
+    m_lista->installEventFilter(this);
+    m_lista->setAccessibleDescription(
+        QStringLiteral("Le frecce scorrono le righe; Invio apre la riga selezionata."));
+    auto* trova = new QShortcut(Tastiera::kTrova, m_lista->window());
+    connect(trova, &QShortcut::activated, m_trova, [this] {
+        m_trova->setFocus(Qt::ShortcutFocusReason);
+        m_trova->selectAll();
+    });
+    if (btnStampa)
+        Tastiera::scorciatoia(btnStampa, { Tastiera::kStampa });
+}
+
+bool ElencoRighe::eventFilter(QObject* oggetto, QEvent* evento)
+{
+    if (oggetto == m_lista && evento->type() == QEvent::KeyPress) {
+        const int tasto = static_cast<QKeyEvent*>(evento)->key();
+        if (tasto == Qt::Key_Return || tasto == Qt::Key_Enter) {
+            const QModelIndex indice = m_lista->currentIndex();
+            if (indice.isValid())
+                emit m_lista->doubleClicked(indice);
+            return true;
+        }
+    }
+    return QObject::eventFilter(oggetto, evento);
 }
 
 void ElencoRighe::mostra(Scansione::Esito esito)

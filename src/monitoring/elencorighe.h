@@ -39,6 +39,9 @@ signals:
     /** The user double-clicked this line. */
     void apri(const Righe::Riga& riga);
 
+protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
+
 private:
     void btnTrovaClick();
     void btnStampaClick();

@@ -4,6 +4,7 @@
 #include "app/comportamenti.h"
 #include "app/grafica.h"
 #include "app/servizi.h"
+#include "app/tastiera.h"
 #include "archive/messaggi.h"
 #include "reports/messaggi.h"
 #include "reports/modelloesportazione.h"
@@ -59,7 +60,9 @@ TfrmEsporta::TfrmEsporta(const Esportazione::Foglio& foglio, Caricatore carica,
     };
     // clang-format on
     for (const Pulsante& p : pulsanti) {
-        const QString suggerimento = QString::fromUtf8(p.suggerimento);
+        const QString suggerimento = QString::fromUtf8(p.suggerimento)
+            + (p.pulsante == cmdGuida ? Tastiera::scorciatoia(cmdGuida, { Tastiera::kGuida })
+                                      : QString());
         Grafica::pulsanteBarra(p.pulsante,
             QStringLiteral(":/img/ico_%1.svg").arg(QLatin1String(p.icona)),
             QString::fromUtf8(p.testo), suggerimento);

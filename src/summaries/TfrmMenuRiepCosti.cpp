@@ -3,6 +3,7 @@
 #include "app/comportamenti.h"
 #include "app/grafica.h"
 #include "app/servizi.h"
+#include "app/tastiera.h"
 #include "debtors/TfrmImportaAnagrafica.h"
 #include "summaries/TfrmRiepCosti.h"
 #include "summaries/messaggi.h"
@@ -152,6 +153,11 @@ TfrmMenuRiepCosti::TfrmMenuRiepCosti(QWidget* parent)
     connect(btnVisualizza, &QPushButton::clicked, this, &TfrmMenuRiepCosti::btnVisualizzaClick);
     connect(btnEsci, &QPushButton::clicked, this, &TfrmMenuRiepCosti::btnEsciClick);
     connect(impCliente, &QPushButton::clicked, this, &TfrmMenuRiepCosti::impClienteClick);
+
+    btnEsci->setAccessibleDescription(
+        Tastiera::scorciatoia(btnEsci, { Tastiera::kEsci }).trimmed());
+    Tastiera::ordineTab({ txtCliente, impCliente, txtGiornoInizio, txtMeseInizio, txtAnnoInizio,
+        txtGiornoFine, txtMeseFine, txtAnnoFine, btnVisualizza, btnEsci });
 }
 
 void TfrmMenuRiepCosti::showEvent(QShowEvent* evento)

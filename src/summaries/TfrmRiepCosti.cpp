@@ -4,6 +4,7 @@
 #include "app/comportamenti.h"
 #include "app/grafica.h"
 #include "app/servizi.h"
+#include "app/tastiera.h"
 #include "archive/testo.h"
 #include "monitoring/messaggi.h"
 #include "monitoring/scadenze.h"
@@ -49,6 +50,15 @@ TfrmRiepCosti::TfrmRiepCosti(QWidget* parent)
     connect(btnStampa, &QPushButton::clicked, this, &TfrmRiepCosti::btnStampaClick);
     connect(btnEsci, &QPushButton::clicked, this, &QDialog::reject);
     connect(imgGuida, &QPushButton::clicked, this, &TfrmRiepCosti::imgGuidaClick);
+
+    imgGuida->setAccessibleDescription(
+        imgGuida->accessibleDescription() + Tastiera::scorciatoia(imgGuida, { Tastiera::kGuida }));
+    btnStampa->setAccessibleDescription(
+        Tastiera::scorciatoia(btnStampa, { Tastiera::kStampa }).trimmed());
+    // The figures are read with what they are.
+    lblIntervallo->setAccessibleDescription(QStringLiteral("Intervallo di date del riepilogo"));
+    lblTotCosti->setAccessibleDescription(QStringLiteral("Totale degli importi in euro"));
+    Tastiera::ordineTab({ txtTrova, btnTrova, lstRecords, btnStampa, imgGuida, btnEsci });
 }
 
 void TfrmRiepCosti::paintEvent(QPaintEvent*)

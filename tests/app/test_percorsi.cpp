@@ -288,7 +288,7 @@ void TestPercorsi::finestreEsportazione()
         { "cmdEsporta", "Esporta l'archivio in formato Microsoft Excel." },
         { "cmdEsportaXlsx",
             "Esporta l'archivio in una cartella di lavoro di Microsoft Excel (.xlsx)." },
-        { "cmdGuida", "Visualizza la pagina della guida sensibile al contesto." },
+        { "cmdGuida", "Visualizza la pagina della guida sensibile al contesto. (F1)" },
         { "cmdEsci", "Esci da questo ambiente di lavoro." },
     };
     {

@@ -206,7 +206,8 @@ void TestFinestreEsportazione::suggerimenti()
     const std::pair<QWidget*, QString> attesi[] = {
         { f.cmdEsporta, QStringLiteral("Esporta l'archivio in formato Microsoft Excel.") },
         { f.grdRecords->viewport(), QString() },
-        { f.cmdGuida, QStringLiteral("Visualizza la pagina della guida sensibile al contesto.") },
+        { f.cmdGuida,
+            QStringLiteral("Visualizza la pagina della guida sensibile al contesto. (F1)") },
         { f.panBarra, QString() },
         { f.cmdEsci, QStringLiteral("Esci da questo ambiente di lavoro.") },
     };

@@ -1,6 +1,7 @@
 #include "supporto/serviziprova.h"
 
 #include "app/comportamenti.h"
+#include "app/tastiera.h"
 
 #include <QDialog>
 #include <QDir>
@@ -11,6 +12,7 @@ ServiziDiProva::ServiziDiProva()
 {
     impostaServizi(this);
     Comportamenti::installaGlobali(); // as the program does at start-up
+    Tastiera::installaAccessibilita();
 }
 
 ServiziDiProva::~ServiziDiProva()
