@@ -97,6 +97,16 @@ protected:
                 azioneTasto();
             return false;
         }
+        // Ctrl+Home and Ctrl+End move the caret in a box, before any shortcut of the window.
+        if (evento->type() == QEvent::ShortcutOverride) {
+            const auto* tasto = static_cast<QKeyEvent*>(evento);
+            if ((tasto->key() == Qt::Key_Home || tasto->key() == Qt::Key_End)
+                && (tasto->modifiers() & ~Qt::ShiftModifier) == Qt::ControlModifier) {
+                evento->accept();
+                return true;
+            }
+            return false;
+        }
         if (evento->type() != QEvent::KeyPress)
             return false;
         auto* tasto = static_cast<QKeyEvent*>(evento);
@@ -111,6 +121,13 @@ protected:
                 return true;
             }
             return filtro != Filtro::Nessuno;
+        }
+        if ((codice == Qt::Key_Home || codice == Qt::Key_End)
+            && (tasto->modifiers() & ~Qt::ShiftModifier) == Qt::ControlModifier) {
+            const bool seleziona = tasto->modifiers() & Qt::ShiftModifier;
+            auto* casella = static_cast<QLineEdit*>(m_box);
+            codice == Qt::Key_Home ? casella->home(seleziona) : casella->end(seleziona);
+            return true;
         }
         // Moving on, closing, help and the shortcuts work from every box, whatever it accepts.
         if (passaOltre(*tasto))

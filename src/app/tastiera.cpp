@@ -1,9 +1,12 @@
 #include "app/tastiera.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QComboBox>
 #include <QEvent>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QShortcut>
@@ -12,6 +15,7 @@
 namespace {
 
 const QColor kSegno(0x1F, 0x4E, 0x79);
+constexpr char kSolaLettura[] = "tirvanto_solaLettura";
 
 // The focus mark of the program's own buttons: a rounded frame in the screens' dark blue,
 // painted over the button after it has painted itself.
@@ -108,8 +112,126 @@ private:
     QAbstractButton* pulsante() const { return static_cast<QAbstractButton*>(widget()); }
 };
 
+// A box whose text no input can change (the amount in words): read by screen readers as a
+// read-only field, which Qt's own line edit never says (it calls every one editable).
+class CasellaSolaLettura : public QAccessibleWidget, public QAccessibleTextInterface
+{
+public:
+    explicit CasellaSolaLettura(QLineEdit* casella)
+        : QAccessibleWidget(casella, QAccessible::EditableText)
+    {
+    }
+
+    void* interface_cast(QAccessible::InterfaceType tipo) override
+    {
+        if (tipo == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(tipo);
+    }
+
+    QString text(QAccessible::Text tipo) const override
+    {
+        if (tipo == QAccessible::Value)
+            return casella()->text();
+        return QAccessibleWidget::text(tipo);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State stato = QAccessibleWidget::state();
+        stato.readOnly = true;
+        stato.editable = false;
+        stato.selectableText = true;
+        return stato;
+    }
+
+    // The text, the caret and the selection, as a reader walks them.
+    QString text(int inizio, int fine) const override
+    {
+        return casella()->text().mid(inizio, fine - inizio);
+    }
+    int characterCount() const override { return int(casella()->text().size()); }
+    int cursorPosition() const override { return casella()->cursorPosition(); }
+    void setCursorPosition(int posizione) override { casella()->setCursorPosition(posizione); }
+    int selectionCount() const override { return casella()->hasSelectedText() ? 1 : 0; }
+    void selection(int indice, int* inizio, int* fine) const override
+    {
+        *inizio = *fine = 0;
+        if (indice == 0 && casella()->hasSelectedText()) {
+            *inizio = casella()->selectionStart();
+            *fine = *inizio + int(casella()->selectedText().size());
+        }
+    }
+    void addSelection(int inizio, int fine) override { setSelection(0, inizio, fine); }
+    void removeSelection(int) override { casella()->deselect(); }
+    void setSelection(int, int inizio, int fine) override
+    {
+        casella()->setSelection(inizio, fine - inizio);
+    }
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override { }
+    QString attributes(int, int* inizio, int* fine) const override
+    {
+        *inizio = 0;
+        *fine = characterCount();
+        return {};
+    }
+
+private:
+    QLineEdit* casella() const { return static_cast<QLineEdit*>(widget()); }
+};
+
+// A drop-down: its name is its field's, the entry picked is its value (Qt names an editable
+// drop-down after its text, which hides what the field is).
+class ElencoAccessibile : public QAccessibleWidget
+{
+public:
+    explicit ElencoAccessibile(QComboBox* elenco)
+        : QAccessibleWidget(elenco, QAccessible::ComboBox)
+    {
+    }
+
+    QString text(QAccessible::Text tipo) const override
+    {
+        if (tipo == QAccessible::Value)
+            return elenco()->currentText();
+        return QAccessibleWidget::text(tipo);
+    }
+
+    int childCount() const override { return 1; }
+    QAccessibleInterface* child(int indice) const override
+    {
+        return indice == 0 ? QAccessible::queryAccessibleInterface(elenco()->view()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* figlio) const override
+    {
+        return figlio && figlio->object() == elenco()->view() ? 0 : -1;
+    }
+
+    QStringList actionNames() const override
+    {
+        return QStringList { showMenuAction() } + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& azione) override
+    {
+        if (azione == showMenuAction() || azione == pressAction())
+            QMetaObject::invokeMethod(elenco(), &QComboBox::showPopup, Qt::QueuedConnection);
+        else
+            QAccessibleWidget::doAction(azione);
+    }
+
+private:
+    QComboBox* elenco() const { return static_cast<QComboBox*>(widget()); }
+};
+
 QAccessibleInterface* fabbrica(const QString&, QObject* oggetto)
 {
+    if (auto* elenco = qobject_cast<QComboBox*>(oggetto); elenco && elenco->isEditable())
+        return new ElencoAccessibile(elenco);
+    if (auto* casella = qobject_cast<QLineEdit*>(oggetto);
+        casella && casella->property(kSolaLettura).toBool())
+        return new CasellaSolaLettura(casella);
     // Push and tool buttons open windows; check boxes and radio buttons keep Qt's own.
     if (oggetto && oggetto->isWidgetType()
         && (qobject_cast<QPushButton*>(oggetto) || qobject_cast<QToolButton*>(oggetto)))
@@ -170,6 +292,15 @@ void segnoDelFuoco(QWidget* controllo)
 {
     if (!controllo->findChild<SegnoFuoco*>(QString(), Qt::FindDirectChildrenOnly))
         new SegnoFuoco(controllo);
+}
+
+void soloLettura(QLineEdit* casella)
+{
+    casella->setReadOnly(true);
+    casella->setProperty(kSolaLettura, true);
+    // Qt makes a box's interface at its first event and keeps it: the next one is ours.
+    if (QAccessibleInterface* vecchia = QAccessible::queryAccessibleInterface(casella))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(vecchia));
 }
 
 void installaAccessibilita()

@@ -5,6 +5,7 @@
 #include <QString>
 
 class QAbstractButton;
+class QLineEdit;
 class QWidget;
 
 // The keyboard and the screen reader: every command reachable without a mouse, with the same
@@ -46,9 +47,14 @@ void focalizzabile(QAbstractButton* pulsante);
 /** Draws the program's focus mark over `controllo` while it has the focus. */
 void segnoDelFuoco(QWidget* controllo);
 
-/** Installs, once, the accessibility of the program's buttons: a press from an assistive tool
- *  is carried out after the tool's call has returned, so a modal window it opens never keeps
- *  the tool waiting. */
+/** A box whose text the program alone writes (the amount in words): read-only to every input,
+ *  and read-only, not editable, to a screen reader. */
+void soloLettura(QLineEdit* casella);
+
+/** Installs, once, the accessibility of the program's buttons and read-only boxes: a press
+ *  from an assistive tool is carried out after the tool's call has returned, so a modal window
+ *  it opens never keeps the tool waiting; a box no input can change is read-only, not
+ *  editable. */
 void installaAccessibilita();
 
 } // namespace Tastiera

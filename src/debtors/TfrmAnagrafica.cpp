@@ -190,6 +190,8 @@ void TfrmAnagrafica::impostaPulsanti()
         ordine << b.pulsante;
     ordine << cmdPrimo << cmdIndietro << cmdAvanti << cmdUltimo;
     Tastiera::ordineTab(ordine);
+    // The label's text is the position itself, which a screen reader reads as its name.
+    lblPosizione->setAccessibleDescription(QStringLiteral("Posizione della scheda in archivio"));
 }
 
 void TfrmAnagrafica::cmdGuidaClick()

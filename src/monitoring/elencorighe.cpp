@@ -86,6 +86,8 @@ ElencoRighe::ElencoRighe(QListView* lstRecords, QLineEdit* txtTrova, QPushButton
     });
     if (btnStampa)
         Tastiera::scorciatoia(btnStampa, { Tastiera::kStampa });
+    // Tab: the find box and its button, then the lines, then the rest of the window.
+    Tastiera::ordineTab({ m_trova, btnTrova, m_lista });
 }
 
 bool ElencoRighe::eventFilter(QObject* oggetto, QEvent* evento)

@@ -143,8 +143,8 @@ void TfrmCambiali::impostaCaselle()
     casellaData(txtDataSca, [this] { apriCalendario(QStringLiteral("cambiali_datasca")); });
     casellaParole(txtImpLettere, [this] { txtImpLettereKeyDown(); });
     // The words are the program's: no paste, cut, drop or middle click reaches them.
-    txtImpLettere->setReadOnly(true);
-    txtCentLettere->setReadOnly(true);
+    Tastiera::soloLettura(txtImpLettere);
+    Tastiera::soloLettura(txtCentLettere);
 
     for (QLineEdit* c : { txtImporto, txtCents, txtTotale, txtAvviso, txtRate })
         c->installEventFilter(this);
@@ -240,6 +240,8 @@ void TfrmCambiali::impostaPulsanti()
             ordine << p.pulsante;
     }
     Tastiera::ordineTab(ordine);
+    // The label's text is the position itself, which a screen reader reads as its name.
+    lblPosizione->setAccessibleDescription(QStringLiteral("Posizione della scheda in archivio"));
 }
 
 void TfrmCambiali::cmdGuidaClick()

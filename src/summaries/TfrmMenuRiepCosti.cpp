@@ -78,12 +78,16 @@ private:
         case Qt::Key_Left:
         case Qt::Key_Right:
         case Qt::Key_F4:
+        case Qt::Key_Tab: // moving on, closing and help belong to the window
+        case Qt::Key_Backtab:
+        case Qt::Key_Escape:
+        case Qt::Key_F1:
             return false;
         case Qt::Key_Up:
         case Qt::Key_Down:
             return !(tasto.modifiers() & Qt::AltModifier);
         default:
-            return true;
+            return !(tasto.modifiers() & Qt::ControlModifier); // the shortcuts pass
         }
     }
 

@@ -186,11 +186,15 @@ void TestSchermiRiepilogo::caselleElencoNonSiDigitano()
         scegli(box, voce);
         QVERIFY(box->lineEdit()->isReadOnly());
         digita(box, QStringLiteral("5a "));
-        for (const Qt::Key tasto : { Qt::Key_Up, Qt::Key_Down, Qt::Key_Home, Qt::Key_End,
-                 Qt::Key_PageDown, Qt::Key_Tab, Qt::Key_5 })
+        for (const Qt::Key tasto :
+            { Qt::Key_Up, Qt::Key_Down, Qt::Key_Home, Qt::Key_End, Qt::Key_PageDown, Qt::Key_5 })
             QTest::keyClick(box, tasto);
         QVERIFY2(box->hasFocus(), qPrintable(nome));
         QCOMPARE(box->currentText(), voce);
+        QTest::keyClick(box, Qt::Key_Tab); // Tab moves on and changes nothing
+        QVERIFY2(!box->hasFocus(), qPrintable(nome));
+        QCOMPARE(box->currentText(), voce);
+        box->setFocus();
         QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier); // paste
         QCOMPARE(box->currentText(), voce);
 
