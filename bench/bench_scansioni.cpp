@@ -1,12 +1,10 @@
 // The three note lists and a three-criteria search on a large archive, each against reading
-// the same file start to end as `cat` would; then the falling-due dialog on screen with all its
-// lines and the search results with every note, and the memory a list takes against the text
-// of its lines.
+// the same file start to end as `cat` would; then the search results on screen with every note,
+// and the memory a list takes against the text of its lines.
 //   bench_scansioni [notes, default 100000] [runs, default 5]
 #include "app/schermi.h"
 #include "generatore.h"
 #include "misura.h"
-#include "monitoring/TfrmCambialiInScadenza.h"
 #include "monitoring/TfrmTrovaCambiali.h"
 #include "monitoring/elenchi.h"
 #include "notes/TfrmCambiali.h"
@@ -95,33 +93,17 @@ int main(int argc, char* argv[])
             modello.righe().size(), tenuta / 1e6, testo / 1e6, double(tenuta) / double(testo));
     }
 
-    // The falling-due dialog from its creation until it is painted with all its lines.
+    // The search with no criteria: every note of the archive on screen. (The falling-due list
+    // on screen is measured from the click, by bench_schermi.)
     creaSchermi();
-    const QDate veraOggi = servizi.momento.date();
-    servizi.momento.setDate(QDate(2026, 1, 1)); // every unpaid note is listed
-    QElapsedTimer orologio;
-    orologio.start();
-    qint64 nsDialogo = 0;
+    qint64 nsRicerca = 0;
     int mostrate = 0;
     {
-        TfrmCambialiInScadenza dlg(frmCambiali);
-        dlg.show();
-        QApplication::processEvents();
-        dlg.grab();
-        nsDialogo = orologio.nsecsElapsed();
-        mostrate = dlg.elenco()->modello().rowCount();
-    }
-    servizi.momento.setDate(veraOggi);
-    std::printf(
-        "falling-due dialog on screen:   %8.1f ms with %d lines\n", nsDialogo / 1e6, mostrate);
-
-    // The search with no criteria: every note of the archive on screen.
-    qint64 nsRicerca = 0;
-    {
+        QElapsedTimer orologio;
         TfrmTrovaCambiali dlg(frmCambiali);
         dlg.show();
         QApplication::processEvents();
-        orologio.restart();
+        orologio.start();
         dlg.btnCerca->click();
         QApplication::processEvents();
         dlg.grab();
@@ -131,5 +113,5 @@ int main(int argc, char* argv[])
     std::printf(
         "search results on screen:       %8.1f ms with %d lines\n", nsRicerca / 1e6, mostrate);
     distruggiSchermi();
-    return peggiore <= 3.0 && std::max(nsDialogo, nsRicerca) < 1000000000 ? 0 : 1;
+    return peggiore <= 3.0 && nsRicerca < 1000000000 ? 0 : 1;
 }

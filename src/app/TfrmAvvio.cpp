@@ -10,7 +10,6 @@
 #include "app/tastiera.h"
 #include "archive/filerecord.h"
 #include "debtors/TfrmAnagrafica.h"
-#include "monitoring/elenchi.h"
 #include "notes/TfrmCambiali.h"
 #include "summaries/TfrmMenuRiepCosti.h"
 
@@ -139,15 +138,14 @@ void TfrmAvvio::showEvent(QShowEvent* evento)
         btnAnagrafica->setFocus(Qt::OtherFocusReason);
 }
 
-// What the falling-due list would show: the same scan, with its unreadable records skipped.
-// Nothing shows for an empty archive, or one that cannot be read.
+// What the falling-due list would show, its unreadable records skipped; counted again only when
+// the archive changed. Nothing shows for an empty archive, or one that cannot be read.
 void TfrmAvvio::contaDaIncassare()
 {
     qsizetype quante = 0;
     try {
-        quante =
-            qsizetype(Elenchi::cambialiInScadenza(servizi().cartellaProgramma(), servizi().oggi())
-                          .righe.size());
+        quante = m_daIncassare.quante(
+            servizi().cartellaProgramma(), servizi().oggi(), servizi().adesso());
     } catch (const ErroreArchivio&) {
         quante = 0;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "monitoring/contodaincassare.h"
 #include "ui_TfrmAvvio.h"
 
 // The main menu: three columns leading to the working screens, and the corner pictures.
@@ -31,6 +32,7 @@ private:
     void contaDaIncassare();
 
     bool m_contaInAttesa = false;
+    ContoDaIncassare m_daIncassare;
 };
 
 extern TfrmAvvio* frmAvvio;

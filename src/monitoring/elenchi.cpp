@@ -50,20 +50,49 @@ Scansione::Esame riga(Scadenze::Esito esito, QByteArrayView record, QString& tes
 // Room for the longest field of a note.
 using Spazio = std::array<char16_t, 256>;
 
+// Whether a note falls due by `oggi`, from the three fields the test needs.
+class InScadenza
+{
+public:
+    explicit InScadenza(QDate oggi)
+        : m_oggi(oggi)
+        , m_scelti(campi({ &TCambiale::DataSca, &TCambiale::Avviso, &TCambiale::Pagato }))
+    {
+    }
+    Scadenze::Esito operator()(QByteArrayView record) const
+    {
+        Spazio data, avviso, pagato;
+        return Scadenze::inScadenza(Scansione::leggiVista(record, m_scelti[0], data.data()),
+            Scansione::leggiVista(record, m_scelti[1], avviso.data()),
+            Scansione::leggiVista(record, m_scelti[2], pagato.data()), m_oggi);
+    }
+
+private:
+    QDate m_oggi;
+    std::vector<Campo> m_scelti;
+};
+
 } // namespace
 
 Scansione::Esito cambialiInScadenza(const QString& cartella, QDate oggi)
 {
-    const auto scelti = campi({ &TCambiale::DataSca, &TCambiale::Avviso, &TCambiale::Pagato });
+    const InScadenza inScadenza(oggi);
     return Scansione::scansiona(
         percorso(cartella), kLunghezzaCambiale, [&](QByteArrayView record, QString& testo) {
-            Spazio data, avviso, pagato;
-            const auto esito =
-                Scadenze::inScadenza(Scansione::leggiVista(record, scelti[0], data.data()),
-                    Scansione::leggiVista(record, scelti[1], avviso.data()),
-                    Scansione::leggiVista(record, scelti[2], pagato.data()), oggi);
-            return riga(esito, record, testo);
+            return riga(inScadenza(record), record, testo);
         });
+}
+
+qsizetype contaInScadenza(const QString& cartella, QDate oggi)
+{
+    const InScadenza inScadenza(oggi);
+    qsizetype quante = 0;
+    FileRecord file(percorso(cartella), kLunghezzaCambiale);
+    file.perOgni([&](qint64, QByteArrayView record) {
+        quante += inScadenza(record) == Scadenze::Esito::InElenco;
+        return true;
+    });
+    return quante;
 }
 
 Scansione::Esito cambialiScadute(const QString& cartella, QDate oggi)

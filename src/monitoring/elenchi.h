@@ -15,6 +15,8 @@ struct TCambiale;
 namespace Elenchi {
 
 Scansione::Esito cambialiInScadenza(const QString& cartella, QDate oggi);
+/** How many lines cambialiInScadenza() would give, without building them. */
+qsizetype contaInScadenza(const QString& cartella, QDate oggi);
 Scansione::Esito cambialiScadute(const QString& cartella, QDate oggi);
 
 /** The note fields the ten search criteria are matched against, in the order of the boxes. */

@@ -18,16 +18,31 @@
 
 namespace {
 
-// Every line is laid out 1600 units wide, so lines never wrap and the list scrolls sideways.
+// Every line is laid out as wide as the longest line of the list, so lines never wrap and the
+// list scrolls sideways to the end of the longest one; never narrower than the list, so a
+// selected line is marked across it. With uniform item sizes the view asks for one size per
+// layout, and the longest line is the one measured: the width costs one line, however many the
+// list holds.
 class DelegatoRiga : public QStyledItemDelegate
 {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    DelegatoRiga(const ModelloRighe& modello, QListView* lista)
+        : QStyledItemDelegate(lista)
+        , m_modello(modello)
+        , m_lista(lista)
+    {
+    }
     QSize sizeHint(const QStyleOptionViewItem& opzioni, const QModelIndex& indice) const override
     {
-        return { kLarghezzaRiga, QStyledItemDelegate::sizeHint(opzioni, indice).height() };
+        const int piuLunga = m_modello.piuLunga();
+        const QSize misura = QStyledItemDelegate::sizeHint(
+            opzioni, piuLunga >= 0 ? m_modello.index(piuLunga) : indice);
+        return { std::max(misura.width(), m_lista->viewport()->width()), misura.height() };
     }
-    static constexpr int kLarghezzaRiga = 1600;
+
+private:
+    const ModelloRighe& m_modello;
+    QListView* m_lista;
 };
 
 } // namespace
@@ -41,7 +56,7 @@ ElencoRighe::ElencoRighe(QListView* lstRecords, QLineEdit* txtTrova, QPushButton
     , m_ultimaRicerca(ultimaRicerca)
 {
     m_lista->setModel(&m_modello);
-    m_lista->setItemDelegate(new DelegatoRiga(m_lista));
+    m_lista->setItemDelegate(new DelegatoRiga(m_modello, m_lista));
     m_lista->setUniformItemSizes(true);
     m_lista->setWrapping(false);
     m_lista->setWordWrap(false);

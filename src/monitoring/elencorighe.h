@@ -12,8 +12,9 @@ class QPushButton;
 class QWidget;
 
 // The mechanic every list screen shares, attached to the screen's own controls: the sorted
-// fixed-width lines in Courier New on a wide scrolling list, find next from the find box,
-// printing under the screen's title, and double-click opening by line.
+// fixed-width lines in Courier New on a list that scrolls sideways to the end of the longest
+// line, find next from the find box, printing under the screen's title, and double-click
+// opening by line.
 class ElencoRighe : public QObject
 {
     Q_OBJECT

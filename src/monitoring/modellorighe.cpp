@@ -5,6 +5,14 @@ void ModelloRighe::imposta(std::vector<Righe::Riga> righe)
     Righe::ordina(righe);
     beginResetModel();
     m_righe = std::move(righe);
+    m_piuLunga = -1;
+    qsizetype lunghezza = -1;
+    for (size_t i = 0; i < m_righe.size(); ++i) {
+        if (m_righe[i].testo.size() > lunghezza) {
+            lunghezza = m_righe[i].testo.size();
+            m_piuLunga = int(i);
+        }
+    }
     endResetModel();
 }
 

@@ -21,6 +21,9 @@ public:
     void svuota() { imposta({}); }
 
     const std::vector<Righe::Riga>& righe() const { return m_righe; }
+    /** The row of the line with the most characters (the first of them), -1 without lines:
+     *  in the list's fixed-pitch font it is the widest, so it alone sets the list's width. */
+    int piuLunga() const { return m_piuLunga; }
     /** The line texts in list order, as printing takes them. */
     QStringList testi() const;
 
@@ -29,4 +32,5 @@ public:
 
 private:
     std::vector<Righe::Riga> m_righe;
+    int m_piuLunga = -1;
 };

@@ -250,6 +250,44 @@ Definizione schedaAnagrafica(const TAnagrafica& a, const QDateTime& adesso)
     return d;
 }
 
+namespace {
+
+// A list line as the lines it prints on, none longer than `larghezza` characters: cut at the
+// last blank that leaves at least half a line (at the width itself when there is none), the
+// blanks at a cut dropped, every continuation indented by `rientro` blanks.
+QStringList aCapo(const QString& riga, int larghezza, int rientro)
+{
+    larghezza = std::max(larghezza, 2);
+    rientro = std::min(rientro, larghezza / 2);
+    QStringList pezzi;
+    QStringView resto(riga);
+    qsizetype spazio = larghezza;
+    QString margine;
+    while (resto.size() > spazio) {
+        qsizetype taglio = spazio;
+        for (qsizetype i = spazio; i >= spazio / 2; --i) {
+            if (resto[i] == u' ') {
+                taglio = i;
+                break;
+            }
+        }
+        QStringView pezzo = resto.first(taglio);
+        while (pezzo.endsWith(u' '))
+            pezzo.chop(1);
+        pezzi << margine + pezzo.toString();
+        resto = resto.sliced(taglio);
+        while (resto.startsWith(u' '))
+            resto = resto.sliced(1);
+        margine = QString(rientro, u' ');
+        spazio = larghezza - rientro;
+    }
+    if (!resto.isEmpty())
+        pezzi << margine + resto.toString();
+    return pezzi;
+}
+
+} // namespace
+
 Definizione elenco(const QString& titolo, const QStringList& righe)
 {
     Definizione d;
@@ -265,15 +303,39 @@ Definizione elenco(const QString& titolo, const QStringList& righe)
         kSlateGray));
     d.titolo = intestazione;
 
+    // A line longer than the paper is wide goes on over the next lines, past the name column
+    // every list begins with (28 or 30 characters), so that the names stand alone at the left
+    // edge; a line and its continuations stay on one page.
+    const Carattere courier { QStringLiteral("Courier New"), 8, false, Qt::black };
+    constexpr double kLarghezza = 273;
+    constexpr int kRientro = 30;
+    const int caratteri = caratteriInLarghezza(courier, kLarghezza);
+    QStringList stampate;
+    std::vector<bool> seguito;
+    stampate.reserve(righe.size());
+    seguito.reserve(size_t(righe.size()));
+    for (const QString& r : righe) {
+        if (r.size() <= caratteri) {
+            stampate << r;
+            seguito.push_back(false);
+            continue;
+        }
+        const QStringList pezzi = aCapo(r, caratteri, kRientro);
+        for (qsizetype i = 0; i < pezzi.size(); ++i) {
+            stampate << pezzi[i];
+            seguito.push_back(i > 0);
+        }
+    }
+
     // Each line is 12.822 report units; the band adds 10 units below the last one.
     const double riga = daUnita(12.822);
     Banda dati;
     dati.nome = QStringLiteral("MasterData");
     dati.divisibile = true;
-    Testo txtRiepilogo =
-        oggetto(QStringLiteral("txtRiepilogo"), QRectF(3, 0, 273, righe.size() * riga),
-            { QStringLiteral("Courier New"), 8, false, Qt::black }, righe);
+    Testo txtRiepilogo = oggetto(QStringLiteral("txtRiepilogo"),
+        QRectF(3, 0, kLarghezza, stampate.size() * riga), courier, stampate);
     txtRiepilogo.interlinea = riga;
+    txtRiepilogo.seguito = std::move(seguito);
     dati.testi.push_back(txtRiepilogo);
     dati.altezza = txtRiepilogo.area.height() + daUnita(10);
     d.dati = dati;

@@ -28,7 +28,8 @@ Definizione schedaAnagrafica(const TAnagrafica& schermo, const QDateTime& adesso
 
 /** The list report ("Riepilogo dati"): landscape A4, `titolo` on the first page, the lines in
  *  Courier New 8 pt, 3.392 mm apart, across as many pages as they need, then the footer
- *  "Stampa eseguita in data [DATE]". */
+ *  "Stampa eseguita in data [DATE]". A line wider than the paper goes on, indented, on the
+ *  next lines, on the same page. */
 Definizione elenco(const QString& titolo, const QStringList& righe);
 
 /** The three closing lines of the payment statement, after its list lines. */

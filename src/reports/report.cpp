@@ -133,13 +133,19 @@ Pagine prepara(const Definizione& d, QDate oggi)
         // at the top of the next page, never losing or repeating a line.
         int righe = 0;
         double passo = 0, cima = 0;
+        const Testo* guida = nullptr;
         for (const Testo& t : banda.testi) {
             if (t.righe.size() > righe) {
                 righe = int(t.righe.size());
                 passo = interlinea(t);
                 cima = t.area.top();
+                guida = &t;
             }
         }
+        // Whether line `i` goes on from the line before, so that no page break falls before it.
+        const auto seguito = [&](int i) {
+            return guida && size_t(i) < guida->seguito.size() && guida->seguito[size_t(i)];
+        };
         if (!banda.divisibile || righe == 0 || y + banda.altezza <= basso) {
             if (y + banda.altezza > basso && y > alto)
                 y = nuovaPagina();
@@ -157,6 +163,15 @@ Pagine prepara(const Definizione& d, QDate oggi)
                     continue;
                 }
                 entrano = std::min(entrano, righe - riga);
+                int intere = entrano;
+                while (riga + intere < righe && intere > 0 && seguito(riga + intere))
+                    --intere;
+                if (intere > 0)
+                    entrano = intere;
+                else if (inizioRighe > alto + cima + 1e-9) {
+                    y = nuovaPagina(); // lines that belong together start on the next page
+                    continue;
+                }
                 posa(pagine.back(), banda, QPointF(sinistra, inizioRighe - cima), oggi, riga,
                     riga + entrano);
                 riga += entrano;
@@ -196,6 +211,15 @@ double larghezzaTesto(const Elemento& e)
     }();
     const QFontMetricsF metriche(carattere(e.carattere), &misura);
     return metriche.horizontalAdvance(e.testo) * 25.4 / 1200;
+}
+
+int caratteriInLarghezza(const Carattere& carattere, double larghezza)
+{
+    Elemento campione;
+    campione.carattere = carattere;
+    constexpr int kCampione = 100;
+    campione.testo = QString(kCampione, u'0');
+    return int(std::floor(larghezza / (larghezzaTesto(campione) / kCampione) + 1e-9));
 }
 
 bool tagliato(const Elemento& e, const QSizeF& foglio)

@@ -62,6 +62,10 @@ struct Testo
     QStringList righe;
     double interlinea = 0; // mm between lines; 0: the object's height
     bool espressioni = false;
+    /** Per line, when given: true when the line goes on from the one before it (a list line
+     *  wrapped onto the next). A band splits across pages only before a line that does not go
+     *  on, unless the lines that belong together would not fit on a page of their own. */
+    std::vector<bool> seguito;
 };
 
 struct Rettangolo
@@ -150,6 +154,9 @@ void dipingiPagina(QPainter& pittore, const Pagina& pagina, double k, double ky)
 
 /** The width in mm that a text item's words take on paper, in its font. */
 double larghezzaTesto(const Elemento& elemento);
+
+/** How many characters of the fixed-pitch font `carattere` fit in `larghezza` mm on paper. */
+int caratteriInLarghezza(const Carattere& carattere, double larghezza);
 
 /** True when a text item prints cut: its words run past its right edge or the sheet's. */
 bool tagliato(const Elemento& elemento, const QSizeF& foglio);

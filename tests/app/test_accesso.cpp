@@ -4,6 +4,7 @@
 #include "app/messaggi.h"
 #include "app/password.h"
 #include "app/schermi.h"
+#include "archive/archivi.h"
 #include "debtors/TfrmAnagrafica.h"
 #include "notes/TfrmCambiali.h"
 #include "summaries/TfrmMenuRiepCosti.h"
@@ -36,6 +37,7 @@ private slots:
     void colonneDelMenu();
     void esciTerminaIlProgramma();
     void finestreFisseSenzaRiduzione();
+    void daIncassareContatoSoloSeLArchivioCambia();
 
 private:
     void entra(const QString& password)
@@ -334,6 +336,71 @@ void TestAccesso::finestreFisseSenzaRiduzione()
     frmPassword->setWindowState(Qt::WindowMinimized);
     QTRY_VERIFY(!(frmPassword->windowState() & Qt::WindowMinimized));
     QVERIFY(frmPassword->isVisible());
+}
+
+void TestAccesso::daIncassareContatoSoloSeLArchivioCambia()
+{
+    const QString cartella = m_servizi->cartellaProgramma();
+    const QString percorso = cartella + QLatin1String(kFileCambiali);
+    {
+        ArchivioCambiali archivio(cartella);
+        for (const char* scadenza : { "01/03/2025", "05/03/2025", "10/03/2025", "11/03/2025" }) {
+            TCambiale c;
+            c.DataSca = QLatin1String(scadenza);
+            c.Avviso = QStringLiteral("0");
+            c.Pagato = QStringLiteral("No");
+            archivio.accoda(c);
+        }
+    }
+    // A note paid behind the program's back: the archive keeps its size, and its modification
+    // time is set as a copy from another workstation or a restored backup could leave it.
+    const auto datato = [&](const QDateTime& modifica) {
+        QFile file(percorso);
+        return file.open(QIODevice::ReadWrite)
+            && file.setFileTime(modifica, QFileDevice::FileModificationTime);
+    };
+    const auto paga = [&](qint64 posizione, const QDateTime& modifica) {
+        {
+            ArchivioCambiali archivio(cartella);
+            TCambiale c = archivio.leggi(posizione);
+            c.Pagato = QStringLiteral("Sì");
+            archivio.sovrascrivi(posizione, c);
+        }
+        return datato(modifica);
+    };
+    const auto mostraDiNuovo = [] {
+        frmAvvio->hide();
+        frmAvvio->show();
+        return QTest::qWaitFor([] { return frmAvvio->btnDaIncassare->isVisible(); })
+            ? frmAvvio->btnDaIncassare->text()
+            : QString();
+    };
+    const QString tre = QStringLiteral("Da incassare: 3 cambiali in scadenza o scadute");
+    const QString due = QStringLiteral("Da incassare: 2 cambiali in scadenza o scadute");
+    const QString una = QStringLiteral("Da incassare: 1 cambiale in scadenza o scaduta");
+
+    const QDateTime settimanaFa = m_servizi->momento.addDays(-7);
+    QVERIFY(datato(settimanaFa));
+    entra(QStringLiteral("pergolatorbidi"));
+    QTRY_COMPARE(frmAvvio->btnDaIncassare->text(), tre);
+
+    // Same size and time: showing the menu again does not read the archive, so this change,
+    // which leaves both as they were, goes unseen.
+    QVERIFY(paga(1, settimanaFa));
+    QCOMPARE(mostraDiNuovo(), tre);
+    // A new modification time is a change; so is a new day, when tomorrow's note falls due.
+    QVERIFY(datato(settimanaFa.addSecs(1)));
+    QCOMPARE(mostraDiNuovo(), due);
+    m_servizi->momento = m_servizi->momento.addDays(1);
+    QCOMPARE(mostraDiNuovo(), tre);
+
+    // A count made from a file written a moment before may miss a change made in the same tick
+    // of the file system's clock: the next showing counts again.
+    const QDateTime appena = m_servizi->momento.addSecs(-1);
+    QVERIFY(paga(2, appena));
+    QCOMPARE(mostraDiNuovo(), due);
+    QVERIFY(paga(3, appena));
+    QCOMPARE(mostraDiNuovo(), una);
 }
 
 QTEST_MAIN(TestAccesso)

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QScrollBar>
 #include <QTest>
 
 // The debtor search, the pending-issues list and the import, opened as their screens open
@@ -30,6 +31,7 @@ private slots:
     void importaInNuovaCambiale();
     void importaNelRiepilogo();
     void questioniLasciaLElenco();
+    void questioniLungheLeggibiliIntere();
     void stampa_data();
     void stampa();
     void archivioInaccessibile();
@@ -336,6 +338,52 @@ void TestDialoghiAnagrafica::questioniLasciaLElenco()
     allaModale<TfrmQuestioni>([&](TfrmQuestioni& dlg) { dopo = nomi(dlg.elenco()); });
     QTest::mouseClick(frmAnagrafica->cmdQuestioni, Qt::LeftButton);
     QCOMPARE(dopo, (QStringList { "Rossi Mario", "Rossi Mario" }));
+}
+
+void TestDialoghiAnagrafica::questioniLungheLeggibiliIntere()
+{
+    const QString questioni = QStringLiteral(
+        "Contesta la fattura 118 del 12/02: merce consegnata in ritardo e in parte danneggiata; "
+        "chiede uno sconto del 15% prima di pagare la rata di marzo. Sollecito telefonico il "
+        "03/03, raccomandata il 10/03, nessuna risposta: valutare il legale.");
+    ArchivioAnagrafica(m_servizi->cartellaProgramma())
+        .accoda(debitore(QStringLiteral("Gialli Pietro"), questioni));
+    frmAnagrafica->show();
+    QString lunga;
+    allaModale<TfrmQuestioni>([&](TfrmQuestioni& dlg) {
+        const int riga = rigaDi(dlg.elenco(), 5);
+        lunga = dlg.elenco()->modello().righe()[size_t(riga)].testo;
+        QVERIFY(lunga.endsWith(questioni));
+        // Scrolled to the end, the list shows the line's last word.
+        QListView* lista = dlg.lstRecords;
+        lista->horizontalScrollBar()->setValue(lista->horizontalScrollBar()->maximum());
+        const int fine = lista->visualRect(lista->model()->index(riga, 0)).left()
+            + QFontMetrics(lista->font()).horizontalAdvance(lunga);
+        QVERIFY2(fine <= lista->viewport()->width(), qPrintable(QString::number(fine)));
+        QVERIFY(fine > lista->viewport()->width() / 2);
+        QTest::mouseClick(dlg.btnStampa, Qt::LeftButton);
+    });
+    QTest::mouseClick(frmAnagrafica->cmdQuestioni, Qt::LeftButton);
+
+    // On paper the line goes on, indented past the names, over the next lines: no word is cut
+    // at the paper's edge, and the pieces read the whole line.
+    QCOMPARE(m_servizi->stampe.size(), 1u);
+    const Report::Pagina& pagina = m_servizi->stampe.back().at(0);
+    QStringList corpo;
+    for (const Report::Elemento& e : pagina.elementi) {
+        if (e.oggetto == QLatin1String("txtRiepilogo")) {
+            QVERIFY2(!Report::tagliato(e, pagina.foglio), qPrintable(e.testo));
+            corpo << e.testo;
+        }
+    }
+    QCOMPARE(corpo.size(), 6);
+    QVERIFY(corpo[0].startsWith(QStringLiteral("Bianchi Anna")));
+    QVERIFY(corpo[1].startsWith(QStringLiteral("Gialli Pietro")));
+    const QString rientro(30, u' ');
+    QVERIFY(corpo[2].startsWith(rientro) && corpo[2][30] != u' ');
+    QVERIFY(corpo[3].startsWith(rientro) && corpo[3][30] != u' ');
+    QCOMPARE(corpo[1] + u' ' + corpo[2].trimmed() + u' ' + corpo[3].trimmed(), lunga);
+    QVERIFY(corpo[4].startsWith(QStringLiteral("Rossi Mario")));
 }
 
 void TestDialoghiAnagrafica::stampa_data()

@@ -120,7 +120,15 @@ void TestDialoghiElenco::righeDeiDueElenchi()
         QVERIFY(dlg.lstRecords->uniformItemSizes());
         QCOMPARE(QFontInfo(dlg.lstRecords->font()).family(), QStringLiteral("Liberation Mono"));
         QCOMPARE(dlg.lstRecords->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-        QCOMPARE(dlg.lstRecords->sizeHintForColumn(0), 1600); // lines never wrap
+        // Lines never wrap: the list is as wide as its longest line.
+        const auto& righe = dlg.elenco()->modello().righe();
+        const int piuLunga = QFontMetrics(dlg.lstRecords->font())
+                                 .horizontalAdvance(std::max_element(
+                                     righe.begin(), righe.end(), [](const auto& a, const auto& b) {
+                                         return a.testo.size() < b.testo.size();
+                                     })->testo);
+        QVERIFY(dlg.lstRecords->sizeHintForColumn(0) >= piuLunga);
+        QVERIFY(dlg.lstRecords->sizeHintForColumn(0) <= piuLunga + 20);
         QVERIFY(dlg.lstRecords->horizontalScrollBar()->maximum() > 0);
     });
     apri<TfrmCambialiScadute>([&](TfrmCambialiScadute& dlg) {

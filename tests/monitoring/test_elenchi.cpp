@@ -169,6 +169,12 @@ void TestElenchi::ordine_data()
     QTest::newRow("lettere prima del trattino basso") << "rossi" << "_rossi";
     QTest::newRow("À non piegata")               << "À"          << "à";
     QTest::newRow("maiuscola accentata dopo z")  << "zeta"       << "Èrica";
+    // Long lines compare four characters at a time where they are equal as stored.
+    QTest::newRow("diverse dopo un lungo inizio") << "Rossi Mario  Tel. 0543 1" << "Rossi Mario  Tel. 0543 2";
+    QTest::newRow("diverse a fine blocco")   << "Rossi Marin" << "Rossi Mario";
+    QTest::newRow("piegate, poi diverse")    << "ROSSI MARIO a" << "rossi mario B";
+    QTest::newRow("prefisso lungo prima")    << "Rossi Mario" << "Rossi Mario Luigi";
+    QTest::newRow("À non piegata, in un blocco") << "Rossi MÀrio 2" << "Rossi Màrio 1";
     // clang-format on
 }
 

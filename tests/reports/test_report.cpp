@@ -22,6 +22,9 @@ private slots:
     void foglioDiProva();
     void elencoSuPiuPagine_data();
     void elencoSuPiuPagine();
+    void righeLungheACapo_data();
+    void righeLungheACapo();
+    void rigaACapoNonSiDivideTraPagine();
     void chiusuraDelRiepilogo();
     void caratteriGemelli();
     void pdfDellaCambiale();
@@ -53,6 +56,19 @@ private:
         c.Loc = QStringLiteral("Cesena");
         c.Prov = QStringLiteral("FC");
         return c;
+    }
+    // The body lines of a prepared list report, page by page.
+    static QList<QStringList> corpo(const Report::Pagine& pagine)
+    {
+        QList<QStringList> testi;
+        for (const Report::Pagina& p : pagine) {
+            testi.append(QStringList());
+            for (const Report::Elemento& e : p.elementi) {
+                if (e.oggetto == QLatin1String("txtRiepilogo"))
+                    testi.back() << e.testo;
+            }
+        }
+        return testi;
     }
     static QStringList righe(int quante)
     {
@@ -377,6 +393,62 @@ void TestReport::elencoSuPiuPagine()
             [](const Report::Elemento& e) { return e.oggetto == QLatin1String("txtPagina"); });
         QVERIFY(qAbs(piede->area.top() - (10 + 8 + 10 * 25.4 / 96 + 2)) < 1e-9);
     }
+}
+
+void TestReport::righeLungheACapo_data()
+{
+    // Courier New 8 pt takes 1.693 mm a character: 161 fit in the body's 273 mm. Continuations
+    // start after 30 blanks, with 131 characters of room.
+    QTest::addColumn<QString>("riga");
+    QTest::addColumn<QStringList>("stampate");
+    const QString nome = QStringLiteral("Rossi Mario").leftJustified(30);
+    const QString rientro(30, u' ');
+    const QString x100(100, u'x');
+    QTest::newRow("161 caratteri, una riga")
+        << nome + QString(131, u'a') << QStringList { nome + QString(131, u'a') };
+    QTest::newRow("a capo all'ultimo spazio") << nome + x100 + u' '
+            + QString(40, u'b') << QStringList { nome + x100, rientro + QString(40, u'b') };
+    QTest::newRow("spazi al taglio tolti")
+        << nome + QString(125, u'y') + QStringLiteral("   ") + QString(20, u'z')
+        << QStringList { nome + QString(125, u'y'), rientro + QString(20, u'z') };
+    QTest::newRow("parola più lunga di mezza riga: taglio netto")
+        << nome + QString(200, u'w')
+        << QStringList { nome + QString(131, u'w'), rientro + QString(69, u'w') };
+    QTest::newRow("tre righe") << nome + QStringLiteral("parola ").repeated(42).trimmed()
+                               << QStringList { nome
+                                          + QStringLiteral("parola ").repeated(18).trimmed(),
+                                      rientro + QStringLiteral("parola ").repeated(18).trimmed(),
+                                      rientro + QStringLiteral("parola ").repeated(6).trimmed() };
+}
+
+void TestReport::righeLungheACapo()
+{
+    QFETCH(QString, riga);
+    QFETCH(QStringList, stampate);
+    const QStringList tutte = { QStringLiteral("prima"), riga, QStringLiteral("dopo") };
+    const Report::Pagine pagine =
+        Report::prepara(Report::elenco(QStringLiteral("Riepilogo"), tutte), QDate(2025, 3, 10));
+    QCOMPARE(corpo(pagine),
+        QList<QStringList> { QStringList { "prima" } + stampate + QStringList { "dopo" } });
+    for (const Report::Elemento& e : pagine[0].elementi)
+        QVERIFY2(!Report::tagliato(e, pagine[0].foglio), qPrintable(e.testo)); // all on paper
+}
+
+void TestReport::rigaACapoNonSiDivideTraPagine()
+{
+    // As many short lines as the first page holds, but one; then a line that prints on two.
+    const qsizetype primaPagina = corpo(Report::prepara(
+        Report::elenco(QStringLiteral("Riepilogo"), righe(120)), QDate(2025, 3, 10)))[0]
+                                      .size();
+    QStringList tutte = righe(int(primaPagina) - 1);
+    const QString lunga = QString(150, u'x') + u' ' + QString(20, u'y');
+    tutte << lunga << QStringLiteral("ultima");
+    const auto pagine = corpo(
+        Report::prepara(Report::elenco(QStringLiteral("Riepilogo"), tutte), QDate(2025, 3, 10)));
+    QCOMPARE(pagine.size(), 2);
+    QCOMPARE(pagine[0], righe(int(primaPagina) - 1));
+    QCOMPARE(pagine[1],
+        (QStringList { QString(150, u'x'), QString(30, u' ') + QString(20, u'y'), "ultima" }));
 }
 
 void TestReport::chiusuraDelRiepilogo()

@@ -1,0 +1,24 @@
+#include "monitoring/contodaincassare.h"
+
+#include "archive/cambiale.h"
+#include "monitoring/elenchi.h"
+
+#include <QFileInfo>
+
+qsizetype ContoDaIncassare::quante(const QString& cartella, QDate oggi, const QDateTime& adesso)
+{
+    // Looked at before the count: a change made while it reads shows at the next look.
+    const QString percorso = cartella + QLatin1String(kFileCambiali);
+    const QFileInfo file(percorso);
+    std::optional<Origine> origine;
+    if (file.exists())
+        origine = Origine { percorso, file.size(), file.lastModified().toUTC(), oggi };
+    if (origine && origine == m_origine)
+        return m_quante;
+    m_origine.reset();
+    m_quante = Elenchi::contaInScadenza(cartella, oggi);
+    constexpr int kTickSecondi = 2;
+    if (origine && origine->modifica < adesso.addSecs(-kTickSecondi))
+        m_origine = origine;
+    return m_quante;
+}
