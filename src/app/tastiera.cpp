@@ -42,10 +42,13 @@ protected:
         static_cast<QObject*>(pulsante)->event(evento);
         QPainter pittore(pulsante);
         pittore.setRenderHint(QPainter::Antialiasing);
-        QPen penna(kSegno, 2, Qt::DashLine);
-        pittore.setPen(penna);
+        // Dark dashes on a white ring: seen on the white screens and on the dark captions alike.
+        const QRectF bordo = QRectF(pulsante->rect()).adjusted(1.5, 1.5, -1.5, -1.5);
         pittore.setBrush(Qt::NoBrush);
-        pittore.drawRoundedRect(QRectF(pulsante->rect()).adjusted(1.5, 1.5, -1.5, -1.5), 5, 5);
+        pittore.setPen(QPen(Qt::white, 3));
+        pittore.drawRoundedRect(bordo, 5, 5);
+        pittore.setPen(QPen(kSegno, 2, Qt::DashLine));
+        pittore.drawRoundedRect(bordo, 5, 5);
         return true;
     }
 };

@@ -146,7 +146,13 @@ void TfrmPianoRate::aggiornaAnteprima()
 {
     const std::vector<Piano::Rata> rate = piano();
     tblAnteprima->setRowCount(0);
-    lblSpiegazione->setText(kMsgPianoSpiegazione.arg(spnRate->value()));
+    QString spiegazione = kMsgPianoSpiegazione.arg(spnRate->value());
+    if (const qint64 posizione = Testo::taglia(frmCambiali->lblPosizione->text()).toLongLong();
+        posizione > 0)
+        spiegazione += QStringLiteral(" La scheda n. %1 dell'archivio sarà sostituita dalla prima "
+                                      "rata.")
+                           .arg(posizione);
+    lblSpiegazione->setText(spiegazione);
     if (rate.empty())
         return;
     const int n = int(rate.size());
