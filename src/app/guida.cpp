@@ -16,31 +16,38 @@ QStringList paragrafiCambiali()
             "Salva: il luogo di emissione, la data di emissione, l'importo, la data di scadenza, "
             "il nome del debitore e la causale sono indispensabili. Per modificare una cambiale "
             "già salvata, raggiungerla con le frecce di scorrimento o con Trova, apportare le "
-            "modifiche e premere di nuovo Salva."),
+            "modifiche e premere di nuovo Salva. Tutto si può fare anche con la tastiera: Tab "
+            "passa da una casella o da un pulsante all'altro, Ctrl+S salva, Ctrl+N prepara una "
+            "nuova scheda, Ctrl+PagSu e Ctrl+PagGiù mostrano la scheda precedente e la "
+            "successiva; l'elenco completo dei tasti si trova nella guida in formato PDF."),
         QStringLiteral(
             "L'importo si digita soltanto in cifre, gli euro e i centesimi ciascuno nella "
             "propria casella: l'importo in lettere viene scritto in automatico. Un importo "
             "copiato da un altro documento e incollato nella casella degli euro, per esempio "
             "1.500,50, viene letto come 1500 euro e 50 centesimi. Una cambiale di zero euro non "
-            "viene salvata. Sotto l'importo compare l'imposta di bollo dovuta, calcolata con "
-            "l'aliquota indicata nel file Impostazioni.ini (12 per mille se non è indicata)."),
+            "viene salvata. Sotto l'importo compare l'imposta di bollo dovuta con la sua "
+            "aliquota, quella indicata nel file Impostazioni.ini; se l'aliquota non è indicata, "
+            "o non è un numero di millesimi fra 0 e 100, vale quella di legge del 12 per mille."),
         QStringLiteral(
             "Per stampare la cambiale premere Stampa e inserire un modulo originale in bianco "
             "nel cassetto A4 della stampante, accostando al modulo le guide laterali. Se i "
             "valori di partenza dei margini non vanno bene per la propria stampante, si possono "
-            "modificare il margine superiore e quello sinistro; l'orientamento può essere "
-            "verticale oppure orizzontale. L'anteprima mostra la cambiale sul modulo prima di "
-            "stampare, il programma avverte quando un testo è più lungo della sua casella sul "
-            "modulo, e il pulsante Foglio di prova stampa su carta bianca un foglio che aiuta a "
-            "trovare i margini giusti senza sprecare moduli. Margini e orientamento vengono "
-            "ricordati; se non è possibile salvarli, il programma lo segnala."),
+            "modificare il margine superiore e quello sinistro, da -100 a 200 millimetri; "
+            "l'orientamento può essere verticale oppure orizzontale. L'anteprima mostra la "
+            "cambiale sul modulo prima di stampare, il programma avverte quando un testo è più "
+            "lungo della sua casella sul modulo, e il pulsante Foglio di prova stampa su carta "
+            "bianca un foglio che aiuta a trovare i margini giusti senza sprecare moduli. "
+            "Margini e orientamento vengono ricordati; se non è possibile salvarli, il "
+            "programma lo segnala."),
         QStringLiteral(
             "Il pulsante Duplica serve a preparare più cambiali dello stesso debitore per le "
             "rate successive: visualizzare una cambiale già salvata, premere Duplica, cambiare "
             "la data di scadenza e la causale e premere Salva. Il pulsante Piano rate crea in "
             "una volta tutte le cambiali di un pagamento a rate, copiando la cambiale sulla "
-            "schermata: basta indicare il totale da suddividere, il numero di rate, la prima "
-            "scadenza e l'intervallo tra le rate, e premere Crea le cambiali."),
+            "schermata: basta indicare il totale da suddividere, il numero di rate (da 2 a 120), "
+            "la prima scadenza e l'intervallo tra le rate, e premere Crea le cambiali. Se la "
+            "cambiale sulla schermata è già salvata in archivio, il programma chiede conferma e "
+            "la sostituisce con la prima rata, così il debito non viene contato due volte."),
         QStringLiteral(
             "Oltre agli elementi della cambiale, ogni scheda può registrare i dati del debitore "
             "(nome, codice fiscale, indirizzo, CAP, località e provincia), l'importo della rata, "
@@ -114,7 +121,8 @@ QStringList paragrafiAnagrafica()
             "numero della carta di credito, l'IBAN e la partita IVA; di una partita IVA valida "
             "viene indicato anche l'ufficio provinciale che l'ha rilasciata. Il pulsante accanto "
             "alla casella E-mail prepara con il programma di posta un nuovo messaggio "
-            "all'indirizzo indicato."),
+            "all'indirizzo indicato; un indirizzo con spazi o con uno dei caratteri ? & % \" < > "
+            "non è valido, e il programma lo segnala."),
         QStringLiteral(
             "Il pulsante Stampa stampa la scheda del debitore, e il pulsante Esporta scrive "
             "l'intero archivio anagrafico in un file di Microsoft Excel, nel formato .xls oppure "
@@ -161,7 +169,8 @@ QStringList paragrafiEsporta(const QString& pulsante, const QString& archivio)
             "domanda che segue, il file viene aperto."),
         QStringLiteral(
             "A questo punto il file può essere salvato con il nome che si preferisce. Ogni "
-            "nuova esportazione sostituisce il file precedente della cartella del programma."),
+            "nuova esportazione sostituisce il file precedente della cartella del programma; se "
+            "l'archivio non si può leggere o il disco è pieno, il file precedente resta com'era."),
     };
 }
 
@@ -190,7 +199,8 @@ QStringList paragrafiGenerali()
         QStringLiteral(
             "Tirvanto si può usare in una rete locale: più postazioni che avviano il programma "
             "dalla stessa cartella condivisa lavorano sugli stessi archivi e vedono le schede "
-            "salvate dalle altre."),
+            "salvate dalle altre. Se un'altra postazione sta salvando, il programma aspetta fino "
+            "a 5 secondi prima di segnalare che l'archivio non è accessibile."),
         QStringLiteral(
             "L'accesso al programma è protetto da una password, che si può cambiare a piacere "
             "con il pulsante Cambia password della schermata di accesso. Al primo accesso la "
