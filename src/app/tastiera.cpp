@@ -252,6 +252,7 @@ QString nomeTasti(const QList<QKeySequence>& tasti)
     for (const QKeySequence& t : tasti) {
         QString nome = t.toString(QKeySequence::PortableText);
         nome.replace(QLatin1String("Escape"), QLatin1String("Esc"));
+        nome.replace(QLatin1String("Shift"), QLatin1String("Maiusc"));
         nome.replace(QLatin1String("PgUp"), QLatin1String("PagSu"));
         nome.replace(QLatin1String("PgDown"), QStringLiteral("PagGiù"));
         nome.replace(QLatin1String("Home"), QLatin1String("Inizio"));

@@ -359,7 +359,7 @@ void TestTastiera::nomiEValori()
     QVERIFY(!parole.editable);
     QVERIFY(QAccessible::queryAccessibleInterface(f->txtLuogo)->state().editable);
     QCOMPARE(nome(f->cmdUltimo), QStringLiteral("Visualizza l'ultima scheda in archivio."));
-    QVERIFY(descrizione(f->cmdUltimo).endsWith(QStringLiteral("(Ctrl+Fine o Ctrl+Shift+PagGiù)")));
+    QVERIFY(descrizione(f->cmdUltimo).endsWith(QStringLiteral("(Ctrl+Fine o Ctrl+Maiusc+PagGiù)")));
     f->lblPosizione->setText(QStringLiteral("12"));
     QCOMPARE(nome(f->lblPosizione), QStringLiteral("12"));
     QCOMPARE(descrizione(f->lblPosizione), QStringLiteral("Posizione della scheda in archivio"));
