@@ -6,6 +6,7 @@
 #include "app/messaggi.h"
 #include "app/password.h"
 #include "app/servizi.h"
+#include "app/tastiera.h"
 #include "archive/testo.h"
 
 #include <QPainter>
@@ -40,6 +41,7 @@ TfrmCambiaPassword::TfrmCambiaPassword(QWidget* parent)
 
     connect(cmdOK, &QPushButton::clicked, this, &TfrmCambiaPassword::cmdOKClick);
     connect(cmdEsci, &QPushButton::clicked, this, &TfrmCambiaPassword::cmdEsciClick);
+    Tastiera::mnemonici(this);
 }
 
 void TfrmCambiaPassword::showEvent(QShowEvent* evento)

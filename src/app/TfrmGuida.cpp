@@ -3,6 +3,7 @@
 #include "app/comportamenti.h"
 #include "app/grafica.h"
 #include "app/servizi.h"
+#include "app/tastiera.h"
 
 #include <QShowEvent>
 
@@ -22,6 +23,7 @@ TfrmGuida::TfrmGuida(QWidget* parent)
     imgPDF->setFocusPolicy(Qt::NoFocus); // the link beside it is the Tab stop for the same thing
     connect(imgPDF, &QPushButton::clicked, this, &TfrmGuida::lnkWebClick);
     connect(btnChiudi, &QPushButton::clicked, this, &QDialog::accept);
+    Tastiera::mnemonici(this);
 }
 
 void TfrmGuida::mostra(const Guida::Argomento& argomento)

@@ -4,6 +4,7 @@
 #include "app/grafica.h"
 #include "app/produttore.h"
 #include "app/servizi.h"
+#include "app/tastiera.h"
 
 #include <QShowEvent>
 
@@ -23,6 +24,7 @@ TfrmInfo::TfrmInfo(QWidget* parent)
     imgEmail->setFocusPolicy(Qt::NoFocus); // the link beside it is the Tab stop for the same thing
     connect(imgEmail, &QPushButton::clicked, this, &TfrmInfo::lnkWebClick);
     connect(btnChiudi, &QPushButton::clicked, this, &QDialog::accept);
+    Tastiera::mnemonici(this);
 }
 
 void TfrmInfo::showEvent(QShowEvent* evento)

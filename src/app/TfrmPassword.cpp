@@ -8,6 +8,7 @@
 #include "app/password.h"
 #include "app/schermi.h"
 #include "app/servizi.h"
+#include "app/tastiera.h"
 #include "archive/testo.h"
 
 #include <QApplication>
@@ -38,6 +39,7 @@ TfrmPassword::TfrmPassword(QWidget* parent)
     connect(cmdEsci, &QPushButton::clicked, this, &TfrmPassword::cmdEsciClick);
     connect(btnCambiaPassword, &QPushButton::clicked, this, &TfrmPassword::btnCambiaPasswordClick);
     connect(txtPassword, &QLineEdit::textChanged, this, &TfrmPassword::txtPasswordChange);
+    Tastiera::mnemonici(this);
 }
 
 void TfrmPassword::showEvent(QShowEvent* evento)

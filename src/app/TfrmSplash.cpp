@@ -4,6 +4,7 @@
 #include "app/grafica.h"
 #include "app/produttore.h"
 #include "app/servizi.h"
+#include "app/tastiera.h"
 
 #include <QShowEvent>
 
@@ -22,6 +23,7 @@ TfrmSplash::TfrmSplash(QWidget* parent)
     connect(imgWeb, &QPushButton::clicked, this, &TfrmSplash::lnkWebClick);
     imgWeb->setFocusPolicy(Qt::NoFocus); // the link beside it is the Tab stop for the same thing
     connect(btnChiudi, &QPushButton::clicked, this, &QDialog::accept);
+    Tastiera::mnemonici(this);
 }
 
 void TfrmSplash::showEvent(QShowEvent* evento)

@@ -6,6 +6,7 @@
 #include <QAccessibleWidget>
 #include <QComboBox>
 #include <QEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
@@ -16,6 +17,7 @@ namespace {
 
 const QColor kSegno(0x1F, 0x4E, 0x79);
 constexpr char kSolaLettura[] = "tirvanto_solaLettura";
+constexpr char kConSegno[] = "tirvanto_segnoFuoco";
 
 // The focus mark of the program's own buttons: a rounded frame in the screens' dark blue,
 // painted over the button after it has painted itself.
@@ -294,8 +296,43 @@ void focalizzabile(QAbstractButton* pulsante)
 
 void segnoDelFuoco(QWidget* controllo)
 {
-    if (!controllo->findChild<SegnoFuoco*>(QString(), Qt::FindDirectChildrenOnly))
-        new SegnoFuoco(controllo);
+    // A flag of the control's own: the mark is a plain QObject that findChild cannot tell apart.
+    if (controllo->property(kConSegno).toBool())
+        return;
+    controllo->setProperty(kConSegno, true);
+    new SegnoFuoco(controllo);
+}
+
+void mnemonici(QWidget* finestra)
+{
+    const QList<QAbstractButton*> pulsanti = finestra->findChildren<QAbstractButton*>();
+    QString usate;
+    const auto annota = [&usate](const QString& testo) {
+        const qsizetype e = testo.indexOf(u'&');
+        if (e >= 0 && e + 1 < testo.size() && testo[e + 1] != u'&')
+            usate += testo[e + 1].toLower();
+    };
+    for (const QAbstractButton* p : pulsanti)
+        annota(p->text());
+    for (const QLabel* l : finestra->findChildren<QLabel*>())
+        annota(l->text());
+    for (QAbstractButton* p : pulsanti) {
+        const QString testo = p->text();
+        if (testo.isEmpty() || testo.contains(u'&') || p->isCheckable()
+            || !(qobject_cast<QPushButton*>(p) || qobject_cast<QToolButton*>(p)))
+            continue;
+        for (qsizetype i = 0; i < testo.size(); ++i) {
+            const QChar c = testo[i].toLower();
+            if (!c.isLetter() || c.unicode() > 0x7F || usate.contains(c))
+                continue;
+            usate += c;
+            const QString nome = p->accessibleName();
+            p->setText(QString(testo).insert(i, u'&'));
+            if (nome.isEmpty())
+                p->setAccessibleName(testo);
+            break;
+        }
+    }
 }
 
 void soloLettura(QLineEdit* casella)

@@ -47,6 +47,11 @@ void focalizzabile(QAbstractButton* pulsante);
 /** Draws the program's focus mark over `controllo` while it has the focus. */
 void segnoDelFuoco(QWidget* controllo);
 
+/** Gives each captioned push and tool button of `finestra` an underlined letter of its
+ *  caption, pressed with Alt: the first letter no other command of the window uses. Buttons
+ *  that already have one keep it. Call once the window's captions are set. */
+void mnemonici(QWidget* finestra);
+
 /** A box whose text the program alone writes (the amount in words): read-only to every input,
  *  and read-only, not editable, to a screen reader. */
 void soloLettura(QLineEdit* casella);

@@ -2,6 +2,7 @@
 
 #include "app/comportamenti.h"
 #include "app/servizi.h"
+#include "app/tastiera.h"
 #include "archive/testo.h"
 #include "checks/controlli.h"
 #include "checks/messaggi.h"
@@ -13,6 +14,7 @@ TfrmCarta::TfrmCarta(QWidget* parent)
     prepara(imgLogo, QStringLiteral(":/img/banner_carta.svg"), txtNumero, btnControlla, btnChiudi);
     Comportamenti::soloCifre(txtNumero);
     Comportamenti::trasformaTagliaMaiuscole(txtNumero);
+    Tastiera::mnemonici(this);
 }
 
 void TfrmCarta::btnControllaClick()

@@ -2,6 +2,7 @@
 
 #include "app/comportamenti.h"
 #include "app/servizi.h"
+#include "app/tastiera.h"
 #include "archive/testo.h"
 #include "checks/controlli.h"
 #include "checks/messaggi.h"
@@ -13,6 +14,7 @@ TfrmCodFisc::TfrmCodFisc(QWidget* parent)
     prepara(
         imgLogo, QStringLiteral(":/img/banner_codfisc.svg"), txtCodFisc, btnControlla, btnChiudi);
     Comportamenti::trasformaTagliaMaiuscole(txtCodFisc);
+    Tastiera::mnemonici(this);
 }
 
 void TfrmCodFisc::btnControllaClick()

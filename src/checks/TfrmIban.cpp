@@ -2,6 +2,7 @@
 
 #include "app/comportamenti.h"
 #include "app/servizi.h"
+#include "app/tastiera.h"
 #include "archive/testo.h"
 #include "checks/controlli.h"
 #include "checks/messaggi.h"
@@ -12,6 +13,7 @@ TfrmIban::TfrmIban(QWidget* parent)
     setupUi(this);
     prepara(imgLogo, QStringLiteral(":/img/banner_iban.svg"), txtIban, btnControlla, btnChiudi);
     Comportamenti::trasformaTagliaMaiuscole(txtIban);
+    Tastiera::mnemonici(this);
 }
 
 void TfrmIban::btnControllaClick()

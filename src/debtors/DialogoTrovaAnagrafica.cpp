@@ -2,6 +2,7 @@
 
 #include "app/grafica.h"
 #include "app/servizi.h"
+#include "app/tastiera.h"
 #include "monitoring/messaggi.h"
 #include "monitoring/pannelloricerca.h"
 #include "monitoring/ricerca.h"
@@ -46,6 +47,7 @@ DialogoTrovaAnagrafica::DialogoTrovaAnagrafica(
     connect(btnCerca, &QPushButton::clicked, this, &DialogoTrovaAnagrafica::btnCercaClick);
     connect(btnAnnulla, &QPushButton::clicked, this, &QDialog::reject);
     connect(btnChiudi, &QPushButton::clicked, this, &QDialog::reject);
+    Tastiera::mnemonici(this);
 }
 
 std::array<QLineEdit*, Anagrafiche::kNumeroCriteri> DialogoTrovaAnagrafica::criteri() const

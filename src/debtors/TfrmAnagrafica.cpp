@@ -28,6 +28,7 @@ TfrmAnagrafica::TfrmAnagrafica(QWidget* parent)
     impostaPannello(panSchermo);
     impostaCaselle();
     impostaPulsanti();
+    Tastiera::mnemonici(this);
 }
 
 std::vector<TfrmAnagrafica::Casella> TfrmAnagrafica::caselle() const

@@ -2,6 +2,7 @@
 
 #include "app/grafica.h"
 #include "app/servizi.h"
+#include "app/tastiera.h"
 #include "debtors/TfrmAnagrafica.h"
 #include "reports/definizioni.h"
 
@@ -21,6 +22,7 @@ TfrmStampaAnagrafica::TfrmStampaAnagrafica(QWidget* parent)
     btnStampa->setDefault(true);
     connect(btnAnnulla, &QPushButton::clicked, this, &QDialog::reject);
     connect(btnStampa, &QPushButton::clicked, this, &TfrmStampaAnagrafica::btnStampaClick);
+    Tastiera::mnemonici(this);
 }
 
 void TfrmStampaAnagrafica::showEvent(QShowEvent* evento)

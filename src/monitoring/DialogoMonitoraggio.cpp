@@ -2,6 +2,7 @@
 
 #include "app/grafica.h"
 #include "app/servizi.h"
+#include "app/tastiera.h"
 #include "monitoring/apertura.h"
 #include "monitoring/messaggi.h"
 
@@ -29,6 +30,7 @@ DialogoMonitoraggio::DialogoMonitoraggio(
         accept();
     });
     connect(btnChiudi, &QPushButton::clicked, this, &QDialog::reject);
+    Tastiera::mnemonici(this);
 }
 
 void DialogoMonitoraggio::showEvent(QShowEvent* evento)

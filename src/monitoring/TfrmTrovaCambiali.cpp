@@ -2,6 +2,7 @@
 
 #include "app/grafica.h"
 #include "app/servizi.h"
+#include "app/tastiera.h"
 #include "monitoring/apertura.h"
 #include "monitoring/elenchi.h"
 #include "monitoring/messaggi.h"
@@ -44,6 +45,7 @@ TfrmTrovaCambiali::TfrmTrovaCambiali(QWidget* parent)
     connect(btnCerca, &QPushButton::clicked, this, &TfrmTrovaCambiali::btnCercaClick);
     connect(btnAnnulla, &QPushButton::clicked, this, &QDialog::reject);
     connect(btnChiudi, &QPushButton::clicked, this, &QDialog::reject);
+    Tastiera::mnemonici(this);
 }
 
 std::array<QLineEdit*, 10> TfrmTrovaCambiali::criteri() const

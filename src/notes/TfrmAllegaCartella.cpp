@@ -3,6 +3,7 @@
 #include "app/comportamenti.h"
 #include "app/grafica.h"
 #include "app/servizi.h"
+#include "app/tastiera.h"
 #include "archive/testo.h"
 #include "debtors/TfrmAnagrafica.h"
 #include "notes/TfrmCambiali.h"
@@ -74,6 +75,7 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget* parent)
     }
     connect(btnAnnulla, &QPushButton::clicked, this, &QDialog::reject);
     connect(btnApplica, &QPushButton::clicked, this, &TfrmAllegaCartella::btnApplicaClick);
+    Tastiera::mnemonici(this);
 }
 
 void TfrmAllegaCartella::apri(QWidget* padre, const QString& modo)

@@ -2,6 +2,7 @@
 
 #include "app/grafica.h"
 #include "app/servizi.h"
+#include "app/tastiera.h"
 #include "notes/TfrmCambiali.h"
 
 #include <QLineEdit>
@@ -25,6 +26,7 @@ TfrmCalendario::TfrmCalendario(QWidget* parent)
     connect(btnImportaData, &QPushButton::clicked, this, &TfrmCalendario::btnImportaDataClick);
     connect(
         calAppuntamenti, &QCalendarWidget::activated, this, &TfrmCalendario::btnImportaDataClick);
+    Tastiera::mnemonici(this);
 }
 
 void TfrmCalendario::showEvent(QShowEvent* evento)

@@ -57,6 +57,7 @@ TfrmCambiali::TfrmCambiali(QWidget* parent)
     impostaPannello(panSchermo);
     impostaCaselle();
     impostaPulsanti();
+    Tastiera::mnemonici(this);
 }
 
 std::vector<TfrmCambiali::Casella> TfrmCambiali::caselle() const

@@ -4,6 +4,7 @@
 #include "app/grafica.h"
 #include "app/ini.h"
 #include "app/servizi.h"
+#include "app/tastiera.h"
 #include "archive/archivi.h"
 #include "archive/messaggi.h"
 #include "archive/testo.h"
@@ -117,6 +118,7 @@ TfrmPianoRate::TfrmPianoRate(QWidget* parent)
     btnCrea->setAutoDefault(false);
     btnAnnulla->setAutoDefault(false);
     aggiornaAnteprima();
+    Tastiera::mnemonici(this);
 }
 
 void TfrmPianoRate::showEvent(QShowEvent* evento)

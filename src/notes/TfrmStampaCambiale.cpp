@@ -4,6 +4,7 @@
 #include "app/ini.h"
 #include "app/messaggi.h"
 #include "app/servizi.h"
+#include "app/tastiera.h"
 #include "archive/testo.h"
 #include "notes/TfrmCambiali.h"
 #include "notes/impostazionistampa.h"
@@ -63,6 +64,7 @@ TfrmStampaCambiale::TfrmStampaCambiale(QWidget* parent)
         connect(casella, &QLineEdit::textChanged, this, &TfrmStampaCambiale::aggiornaAnteprima);
     connect(optVerticale, &QRadioButton::toggled, this, &TfrmStampaCambiale::aggiornaAnteprima);
     aggiornaAnteprima();
+    Tastiera::mnemonici(this);
 }
 
 void TfrmStampaCambiale::showEvent(QShowEvent* evento)

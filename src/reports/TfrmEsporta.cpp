@@ -93,6 +93,7 @@ TfrmEsporta::TfrmEsporta(const Esportazione::Foglio& foglio, Caricatore carica,
     // The files' widths are generous pixel counts; two thirds of them suit the screen.
     for (std::size_t c = 0; c < foglio.colonne.size(); ++c)
         grdRecords->setColumnWidth(int(c) + 1, foglio.colonne[c].larghezza * 2 / 3);
+    Tastiera::mnemonici(this);
 }
 
 void TfrmEsporta::showEvent(QShowEvent* evento)

@@ -162,6 +162,7 @@ TfrmMenuRiepCosti::TfrmMenuRiepCosti(QWidget* parent)
         Tastiera::scorciatoia(btnEsci, { Tastiera::kEsci }).trimmed());
     Tastiera::ordineTab({ txtCliente, impCliente, txtGiornoInizio, txtMeseInizio, txtAnnoInizio,
         txtGiornoFine, txtMeseFine, txtAnnoFine, btnVisualizza, btnEsci });
+    Tastiera::mnemonici(this);
 }
 
 void TfrmMenuRiepCosti::showEvent(QShowEvent* evento)

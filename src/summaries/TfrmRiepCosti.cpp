@@ -59,6 +59,7 @@ TfrmRiepCosti::TfrmRiepCosti(QWidget* parent)
     lblIntervallo->setAccessibleDescription(QStringLiteral("Intervallo di date del riepilogo"));
     lblTotCosti->setAccessibleDescription(QStringLiteral("Totale degli importi in euro"));
     Tastiera::ordineTab({ txtTrova, btnTrova, lstRecords, btnStampa, imgGuida, btnEsci });
+    Tastiera::mnemonici(this);
 }
 
 void TfrmRiepCosti::paintEvent(QPaintEvent*)

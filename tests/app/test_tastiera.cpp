@@ -34,6 +34,7 @@ private slots:
     void scorciatoie_data();
     void scorciatoie();
     void frecceDellArchivio();
+    void lettereSottolineate();
     void unLavoroSenzaMouse();
     void premutoDaUnaTecnologiaAssistiva_data();
     void premutoDaUnaTecnologiaAssistiva();
@@ -228,6 +229,30 @@ void TestTastiera::frecceDellArchivio()
     tasto(Qt::Key_End, Qt::ControlModifier);
     QCOMPARE(f->lblPosizione->text(), QStringLiteral("3"));
     QCOMPARE(f->txtLuogo->text(), QStringLiteral("Tre"));
+}
+
+// Alt and the underlined letter of a caption press it; no two commands of a screen share one.
+void TestTastiera::lettereSottolineate()
+{
+    for (QWidget* finestra :
+        { static_cast<QWidget*>(frmCambiali), static_cast<QWidget*>(frmAnagrafica) }) {
+        QString lettere;
+        for (const QAbstractButton* p : finestra->findChildren<QAbstractButton*>()) {
+            const qsizetype e = p->text().indexOf(u'&');
+            if (e < 0) // every letter of its caption already taken
+                continue;
+            const QChar lettera = p->text().at(e + 1).toLower();
+            QVERIFY2(!lettere.contains(lettera), qPrintable(p->text()));
+            lettere += lettera;
+            QVERIFY(!p->accessibleName().contains(u'&'));
+        }
+    }
+    m_servizi->allaModale = [this](QDialog& d) { m_aperte << d.metaObject()->className(); };
+    attiva(frmCambiali);
+    const QString stampa = frmCambiali->cmdStampa->text();
+    const QChar lettera = stampa.at(stampa.indexOf(u'&') + 1);
+    tasto(Qt::Key(Qt::Key_A + (lettera.toUpper().unicode() - u'A')), Qt::AltModifier);
+    QTRY_COMPARE(m_aperte, QStringList { "TfrmStampaCambiale" });
 }
 
 // Log in, open the register, fill and save a note, open the falling-due list, open the note

@@ -809,7 +809,7 @@ void TestRegistro::suggerimentiEColori()
     for (QPushButton* p : f->findChildren<QPushButton*>()) {
         if (p->text().isEmpty())
             continue;
-        const int parole = p->fontMetrics().horizontalAdvance(p->text());
+        const int parole = p->fontMetrics().horizontalAdvance(QString(p->text()).remove(u'&'));
         QVERIFY2(parole + p->iconSize().width() + 16 <= p->width(), qPrintable(p->text()));
     }
     QCOMPARE(f->cmdStampa->accessibleName(), QStringLiteral("Stampa"));
