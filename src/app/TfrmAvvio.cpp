@@ -107,8 +107,10 @@ TfrmAvvio::TfrmAvvio(QWidget* parent)
     connect(btnDaIncassare, &QPushButton::clicked, this, &TfrmAvvio::btnDaIncassareClick);
 
     // Tab goes through the menu in reading order; F1 opens the guide from anywhere on it.
-    QWidget* const ordine[] = { btnAnagrafica, btnCambiali, btnRiepiloghi, btnDaIncassare, imgInfo,
-        imgGuida, imgCopyright, imgSito, imgEsci };
+    // From the top: the two upper corners, the line of notes to collect, the three columns,
+    // the bottom row.
+    QWidget* const ordine[] = { imgInfo, imgGuida, btnDaIncassare, btnAnagrafica, btnCambiali,
+        btnRiepiloghi, imgCopyright, imgSito, imgEsci };
     for (std::size_t i = 1; i < std::size(ordine); ++i)
         setTabOrder(ordine[i - 1], ordine[i]);
     imgGuida->setAccessibleDescription(

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDropEvent>
@@ -18,6 +19,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QToolButton>
 
 #include <algorithm>
@@ -417,6 +419,12 @@ protected:
         if (evento->type() == QEvent::Polish) {
             if (auto* casella = qobject_cast<QLineEdit*>(oggetto))
                 FiltroCasella::di(casella);
+            // Check boxes and radio buttons of the program's screens show where the focus is
+            // as its buttons do (the style's own mark is faint on their backgrounds).
+            const QString nome = oggetto->objectName();
+            if ((qobject_cast<QCheckBox*>(oggetto) || qobject_cast<QRadioButton*>(oggetto))
+                && (nome.startsWith(QLatin1String("chk")) || nome.startsWith(QLatin1String("opt"))))
+                Tastiera::segnoDelFuoco(static_cast<QWidget*>(oggetto));
         } else if (evento->type() == QEvent::KeyPress) {
             // Push buttons and the bars' tool buttons alike.
             QAbstractButton* pulsante = qobject_cast<QPushButton*>(oggetto);
@@ -686,7 +694,8 @@ void casellaUnCarattere(QLineEdit* box, QWidget* prossimo)
 
 void casellaData(QLineEdit* box, std::function<void()> apriCalendario)
 {
-    box->setReadOnly(true);
+    // No text goes in by typing, nor through a screen reader: the calendar writes the date.
+    Tastiera::soloLettura(box);
     auto* filtro = FiltroCasella::di(box);
     filtro->filtro = Filtro::Data;
     filtro->azioneTasto = std::move(apriCalendario);

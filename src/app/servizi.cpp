@@ -16,11 +16,27 @@ namespace {
 
 const QString kTitolo = QStringLiteral("Tirvanto 3.0");
 
+// When a modal window closes, the first window still shown below it gets the keyboard back.
+// Some window managers leave no window active when a dialog closes right after a box it
+// opened, and every key typed next would be lost.
+void ridaiFuoco(QWidget* padre)
+{
+    for (QWidget* w = padre ? padre->window() : nullptr; w;
+         w = w->parentWidget() ? w->parentWidget()->window() : nullptr) {
+        if (w->isVisible()) {
+            w->activateWindow();
+            return;
+        }
+    }
+}
+
 QMessageBox::StandardButton mostraBox(QWidget* padre, QMessageBox::Icon icona,
     const QString& titolo, const QString& testo, QMessageBox::StandardButtons pulsanti)
 {
     QMessageBox box(icona, titolo, testo, pulsanti, padre);
-    return static_cast<QMessageBox::StandardButton>(box.exec());
+    const auto risposta = static_cast<QMessageBox::StandardButton>(box.exec());
+    ridaiFuoco(padre);
+    return risposta;
 }
 
 class ServiziReali final : public Servizi
@@ -100,7 +116,12 @@ public:
         return true;
     }
 
-    int mostraModale(QDialog& dialogo) override { return dialogo.exec(); }
+    int mostraModale(QDialog& dialogo) override
+    {
+        const int esito = dialogo.exec();
+        ridaiFuoco(dialogo.parentWidget());
+        return esito;
+    }
 };
 
 ServiziReali g_reali;

@@ -232,7 +232,7 @@ private:
 
 QAccessibleInterface* fabbrica(const QString&, QObject* oggetto)
 {
-    if (auto* elenco = qobject_cast<QComboBox*>(oggetto); elenco && elenco->isEditable())
+    if (auto* elenco = qobject_cast<QComboBox*>(oggetto))
         return new ElencoAccessibile(elenco);
     if (auto* casella = qobject_cast<QLineEdit*>(oggetto);
         casella && casella->property(kSolaLettura).toBool())

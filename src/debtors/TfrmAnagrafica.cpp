@@ -174,8 +174,8 @@ void TfrmAnagrafica::impostaPulsanti()
              imgPersona, panBarra1, panBarra2, panBarra3, panBarra4, panBarra5, panBarra6 })
         Comportamenti::svuotaSuggerimento(sfondo, panInfo);
 
-    // Tab reads the card as it is laid out, each check beside its box, then the bar, then the
-    // arrows.
+    // Tab reads the card as it is laid out, each check beside its box, then the bar with the
+    // arrows where they stand in it.
     const std::pair<QWidget*, QWidget*> controlliDopo[] = { { txtEmail, btnEmail },
         { txtCodFisc, btnCodFisc }, { txtPartitaIva, btnPartitaIva }, { txtIban, btnIban },
         { txtCarta, btnCarta } };
@@ -187,9 +187,11 @@ void TfrmAnagrafica::impostaPulsanti()
                 ordine << pulsante;
         }
     }
-    for (const Barra& b : barra)
+    for (const Barra& b : barra) {
         ordine << b.pulsante;
-    ordine << cmdPrimo << cmdIndietro << cmdAvanti << cmdUltimo;
+        if (b.pulsante == cmdStampa) // the arrows sit between Stampa and Esporta
+            ordine << cmdPrimo << cmdIndietro << cmdAvanti << cmdUltimo;
+    }
     Tastiera::ordineTab(ordine);
     // The label's text is the position itself, which a screen reader reads as its name.
     lblPosizione->setAccessibleDescription(QStringLiteral("Posizione della scheda in archivio"));

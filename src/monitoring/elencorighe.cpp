@@ -107,6 +107,10 @@ ElencoRighe::ElencoRighe(QListView* lstRecords, QLineEdit* txtTrova, QPushButton
 
 bool ElencoRighe::eventFilter(QObject* oggetto, QEvent* evento)
 {
+    // Reached with Tab, the list shows its first line selected, ready for the arrows and Return.
+    if (oggetto == m_lista && evento->type() == QEvent::FocusIn && m_modello.rowCount() > 0
+        && !m_lista->selectionModel()->hasSelection())
+        seleziona(std::max(0, m_lista->currentIndex().row()));
     if (oggetto == m_lista && evento->type() == QEvent::KeyPress) {
         const int tasto = static_cast<QKeyEvent*>(evento)->key();
         if (tasto == Qt::Key_Return || tasto == Qt::Key_Enter) {

@@ -63,6 +63,13 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget* parent)
     QPushButton* const sfoglia[] = { btnSfoglia01, btnSfoglia02, btnSfoglia03 };
     for (std::size_t i = 0; i < m_slot.size(); ++i) {
         const Slot slot = m_slot[i];
+        // Each slot's controls say which file they are for.
+        slot.file->setAccessibleName(QStringLiteral("Nome del %1° file allegato").arg(i + 1));
+        slot.descrizione->setAccessibleName(
+            QStringLiteral("Descrizione del %1° file allegato").arg(i + 1));
+        slot.apri->setAccessibleName(QStringLiteral("Apri il %1° file allegato").arg(i + 1));
+        sfoglia[i]->setAccessibleName(
+            QStringLiteral("Sfoglia per il %1° file allegato").arg(i + 1));
         Grafica::pulsanteImmagine(gomme[i], QStringLiteral(":/img/ico_cancella.svg"),
             QStringLiteral("Cancella il nome del %1° file allegato").arg(i + 1));
         Comportamenti::soloArchiviabili(slot.descrizione);

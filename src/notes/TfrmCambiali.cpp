@@ -234,8 +234,9 @@ void TfrmCambiali::impostaPulsanti()
         ordine << c.casella;
         if (c.casella == txtCodFisc)
             ordine << btnCodFisc;
+        if (c.casella == txtAvviso) // on the same row
+            ordine << chkPagato;
     }
-    ordine << chkPagato;
     for (const Pulsante& p : pulsanti) {
         if (p.pulsante != btnCodFisc)
             ordine << p.pulsante;
@@ -553,12 +554,25 @@ void TfrmCambiali::aggiornaBollo()
     QString testo;
     if (importo && *importo > 0) {
         testo = m_aliquota.cifre == 0
-            ? QStringLiteral("Imposta di bollo: nessuna (aliquota 0 per mille)")
+            ? QStringLiteral("Imposta di bollo: nessuna (0 per mille)")
             : QStringLiteral("Imposta di bollo: € %1 (%2 per mille)")
                   .arg(Importi::daCentesimi(Bollo::centesimi(*importo, m_aliquota)), aliquota);
     }
-    lblBollo->setText(testo);
-    // A screen reader hears the duty itself, not only what the label is for.
+    // Large amounts take a shorter form rather than losing the start of the line.
+    QString mostrato = testo;
+    const auto troppoLargo = [this](const QString& t) {
+        return lblBollo->fontMetrics().horizontalAdvance(t) > lblBollo->width();
+    };
+    if (!testo.isEmpty() && troppoLargo(testo)) {
+        const QString bollo = m_aliquota.cifre == 0
+            ? QStringLiteral("nessuna")
+            : QStringLiteral("€ ") + Importi::daCentesimi(Bollo::centesimi(*importo, m_aliquota));
+        mostrato = QStringLiteral("Bollo: %1 (%2‰)").arg(bollo, aliquota);
+        if (troppoLargo(mostrato))
+            mostrato = QStringLiteral("Bollo: ") + bollo;
+    }
+    lblBollo->setText(mostrato);
+    // A screen reader hears the duty itself, in full, not only what the label is for.
     lblBollo->setAccessibleName(testo.isEmpty() ? QStringLiteral("Imposta di bollo") : testo);
 }
 

@@ -1,5 +1,6 @@
 #include "notes/TfrmPianoRate.h"
 
+#include "app/TfrmGuida.h"
 #include "app/comportamenti.h"
 #include "app/grafica.h"
 #include "app/ini.h"
@@ -16,6 +17,7 @@
 #include "reports/definizioni.h"
 
 #include <QHeaderView>
+#include <QShortcut>
 #include <QShowEvent>
 
 namespace {
@@ -78,7 +80,8 @@ TfrmPianoRate::TfrmPianoRate(QWidget* parent)
             QStringLiteral("Importo in lettere"), QStringLiteral("Bollo (€)") });
     tblAnteprima->verticalHeader()->hide();
     tblAnteprima->setSelectionMode(QAbstractItemView::NoSelection);
-    tblAnteprima->setFocusPolicy(Qt::NoFocus);
+    tblAnteprima->setFocusPolicy(Qt::TabFocus); // read line by line with a screen reader
+    tblAnteprima->setTabKeyNavigation(false);   // the arrows move in it, Tab moves on
     tblAnteprima->setAlternatingRowColors(true);
     auto* intestazione = tblAnteprima->horizontalHeader();
     intestazione->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -118,6 +121,9 @@ TfrmPianoRate::TfrmPianoRate(QWidget* parent)
     btnCrea->setAutoDefault(false);
     btnAnnulla->setAutoDefault(false);
     aggiornaAnteprima();
+    // F1: the guide's topic of this screen, as on the screens with a Guida button.
+    auto* guida = new QShortcut(Tastiera::kGuida, this);
+    connect(guida, &QShortcut::activated, this, [this] { apriGuida(this, Guida::Tema::Cambiali); });
     Tastiera::mnemonici(this);
 }
 

@@ -1,5 +1,6 @@
 #include "notes/TfrmStampaCambiale.h"
 
+#include "app/TfrmGuida.h"
 #include "app/grafica.h"
 #include "app/ini.h"
 #include "app/messaggi.h"
@@ -11,6 +12,7 @@
 #include "notes/messaggi.h"
 #include "reports/definizioni.h"
 
+#include <QShortcut>
 #include <QShowEvent>
 
 namespace {
@@ -64,6 +66,9 @@ TfrmStampaCambiale::TfrmStampaCambiale(QWidget* parent)
         connect(casella, &QLineEdit::textChanged, this, &TfrmStampaCambiale::aggiornaAnteprima);
     connect(optVerticale, &QRadioButton::toggled, this, &TfrmStampaCambiale::aggiornaAnteprima);
     aggiornaAnteprima();
+    // F1: the guide's topic of this screen, as on the screens with a Guida button.
+    auto* guida = new QShortcut(Tastiera::kGuida, this);
+    connect(guida, &QShortcut::activated, this, [this] { apriGuida(this, Guida::Tema::Cambiali); });
     Tastiera::mnemonici(this);
 }
 

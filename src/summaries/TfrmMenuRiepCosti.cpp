@@ -1,5 +1,6 @@
 #include "summaries/TfrmMenuRiepCosti.h"
 
+#include "app/TfrmGuida.h"
 #include "app/comportamenti.h"
 #include "app/grafica.h"
 #include "app/servizi.h"
@@ -12,6 +13,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QShortcut>
 #include <QShowEvent>
 
 TfrmMenuRiepCosti* frmMenuRiepCosti = nullptr;
@@ -162,6 +164,10 @@ TfrmMenuRiepCosti::TfrmMenuRiepCosti(QWidget* parent)
         Tastiera::scorciatoia(btnEsci, { Tastiera::kEsci }).trimmed());
     Tastiera::ordineTab({ txtCliente, impCliente, txtGiornoInizio, txtMeseInizio, txtAnnoInizio,
         txtGiornoFine, txtMeseFine, txtAnnoFine, btnVisualizza, btnEsci });
+    // F1: the guide's topic of this screen, as on the screens with a Guida button.
+    auto* guida = new QShortcut(Tastiera::kGuida, this);
+    connect(
+        guida, &QShortcut::activated, this, [this] { apriGuida(this, Guida::Tema::Riepilogo); });
     Tastiera::mnemonici(this);
 }
 

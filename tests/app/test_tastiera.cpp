@@ -100,8 +100,8 @@ void TestTastiera::ordineDelTab_data()
     QTest::addColumn<QStringList>("ordine"); // what Tab reaches from `primo`, in order
     QTest::newRow("menu") << "menu"
                           << "btnAnagrafica"
-                          << QStringList { "btnCambiali", "btnRiepiloghi", "imgInfo", "imgGuida",
-                                 "imgCopyright", "imgSito", "imgEsci", "btnAnagrafica" };
+                          << QStringList { "btnCambiali", "btnRiepiloghi", "imgCopyright",
+                                 "imgSito", "imgEsci", "imgInfo", "imgGuida", "btnAnagrafica" };
     QTest::newRow("registro: le caselle in ordine di lettura")
         << "registro"
         << "txtLuogo"
@@ -109,24 +109,27 @@ void TestTastiera::ordineDelTab_data()
                "txtCreditore", "txtImpLettere", "txtCentLettere", "txtDom01", "txtDom02",
                "txtDom03", "txtDom04", "txtDom05", "txtDebitore", "txtCodFisc", "btnCodFisc",
                "txtIndirizzo" };
+    QTest::newRow("registro: Pagato sulla riga dell'avviso")
+        << "registro"
+        << "txtAvviso" << QStringList { "chkPagato", "txtTotale" };
     QTest::newRow("registro: poi i comandi dall'alto, poi le frecce")
         << "registro"
         << "txtNote"
-        << QStringList { "chkPagato", "cmdNuovo", "cmdDuplica", "cmdPianoRate", "cmdFile",
-               "cmdSalva", "cmdTrova", "cmdImporta", "cmdStampa", "cmdInScadenza", "cmdScadute",
-               "cmdEsporta", "cmdGuida", "cmdEsci", "cmdPrimo", "cmdIndietro", "cmdAvanti",
-               "cmdUltimo", "txtLuogo" };
+        << QStringList { "cmdNuovo", "cmdDuplica", "cmdPianoRate", "cmdFile", "cmdSalva",
+               "cmdTrova", "cmdImporta", "cmdStampa", "cmdInScadenza", "cmdScadute", "cmdEsporta",
+               "cmdGuida", "cmdEsci", "cmdPrimo", "cmdIndietro", "cmdAvanti", "cmdUltimo",
+               "txtLuogo" };
     QTest::newRow("anagrafica: ogni controllo accanto alla sua casella")
         << "anagrafica"
         << "txtTel"
         << QStringList { "txtEmail", "btnEmail", "txtDataNasc", "txtSesso", "txtLuogoNasc",
                "txtCodFisc", "btnCodFisc", "txtPartitaIva", "btnPartitaIva", "txtIban", "btnIban" };
-    QTest::newRow("anagrafica: la barra, poi le frecce")
+    QTest::newRow("anagrafica: la barra con le frecce al loro posto")
         << "anagrafica"
         << "txtNote"
         << QStringList { "cmdNuovo", "cmdDuplica", "cmdSalva", "cmdTrova", "cmdFile", "cmdStampa",
-               "cmdEsporta", "cmdQuestioni", "cmdGuida", "cmdEsci", "cmdPrimo", "cmdIndietro",
-               "cmdAvanti", "cmdUltimo", "txtNome" };
+               "cmdPrimo", "cmdIndietro", "cmdAvanti", "cmdUltimo", "cmdEsporta", "cmdQuestioni",
+               "cmdGuida", "cmdEsci", "txtNome" };
     QTest::newRow("richiesta del riepilogo")
         << "riepilogo"
         << "txtCliente"

@@ -265,7 +265,7 @@ void TestPiano::tastieraNelPiano()
         QVERIFY2(piano->txtTotale->hasFocus(),
             qPrintable(QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
                                                    : QStringLiteral("nessuno")));
-        for (int i = 0; i < 6; ++i) {
+        for (int i = 0; i < 7; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             ordine << QApplication::focusWidget()->objectName();
         }
@@ -275,8 +275,8 @@ void TestPiano::tastieraNelPiano()
     };
     QTest::mouseClick(frmCambiali->cmdPianoRate, Qt::LeftButton);
     QCOMPARE(ordine,
-        (QStringList { "spnRate", "txtPrimaScadenza", "cboIntervallo", "btnCrea", "btnAnnulla",
-            "txtTotale" }));
+        (QStringList { "spnRate", "txtPrimaScadenza", "cboIntervallo", "tblAnteprima", "btnCrea",
+            "btnAnnulla", "txtTotale" }));
     QCOMPARE(calendari, 0);
     QVERIFY(chiuso);
     QCOMPARE(conta(), 0);
@@ -334,8 +334,7 @@ void TestPiano::aliquotaDalleImpostazioni_data()
     QTest::newRow("decimali") << QByteArray("Aliquota=12,50")
                               << "Imposta di bollo: € 18,70 (12,5 per mille)" << QString();
     QTest::newRow("zero: nessun bollo")
-        << QByteArray("Aliquota=0") << "Imposta di bollo: nessuna (aliquota 0 per mille)"
-        << QString();
+        << QByteArray("Aliquota=0") << "Imposta di bollo: nessuna (0 per mille)" << QString();
     QTest::newRow("negativa") << QByteArray("Aliquota=-3") << legge << "-3";
     QTest::newRow("lettere") << QByteArray("Aliquota=abc") << legge << "abc";
     QTest::newRow("esponente") << QByteArray("Aliquota=1e9") << legge << "1e9";
