@@ -45,9 +45,10 @@ void naviga(QWidget* schermo, QLabel* lblPosizione, Navigazione::Verso verso, Mo
 }
 
 /** Saves `record` over the record shown, or after the last one when the position is empty,
- *  and says which once the archive is closed; the position label shows where it went. */
+ *  and says which once the archive is closed; the position label shows where it went. True
+ *  when it was saved. */
 template <typename Archivio, typename Record>
-void salva(QWidget* schermo, QLabel* lblPosizione, const Record& record)
+bool salva(QWidget* schermo, QLabel* lblPosizione, const Record& record)
 {
     const QString posizione = lblPosizione->text().trimmed();
     qint64 p = 0;
@@ -61,11 +62,20 @@ void salva(QWidget* schermo, QLabel* lblPosizione, const Record& record)
         }
     } catch (const ErroreArchivio&) {
         servizi().errore(schermo, kMsgArchivioNonAccessibile);
-        return;
+        return false;
     }
     lblPosizione->setText(QString::number(p));
     servizi().informazione(
         schermo, posizione.isEmpty() ? kMsgSchedaInserita : kMsgModificheSalvate);
+    return true;
+}
+
+/** Leaving a register with changes that were never saved asks first: one key (Esc) must not
+ *  throw away a note typed in full. `modificata` says whether the screen differs from what was
+ *  last shown or saved. */
+inline bool puoUscire(QWidget* schermo, bool modificata)
+{
+    return !modificata || servizi().domanda(schermo, kMsgUscireSenzaSalvare);
 }
 
 } // namespace Registro

@@ -217,6 +217,7 @@ void TfrmAnagrafica::nuovaScheda()
         l->clear();
     lblPosizione->clear();
     txtNome->setFocus(Qt::OtherFocusReason);
+    m_riferimento = codifica(recordDaSchermo());
 }
 
 void TfrmAnagrafica::mostraAnagrafica(const TAnagrafica& a)
@@ -228,6 +229,7 @@ void TfrmAnagrafica::mostraAnagrafica(const TAnagrafica& a)
         { lblDesc02, a.Desc02 }, { lblDesc03, a.Desc03 } };
     for (const auto& [etichetta, testo] : etichette)
         etichetta->setText(Testo::taglia(testo));
+    m_riferimento = codifica(recordDaSchermo());
 }
 
 TAnagrafica TfrmAnagrafica::recordDaSchermo() const
@@ -301,7 +303,8 @@ void TfrmAnagrafica::cmdSalvaClick()
         txtSesso->setFocus(Qt::OtherFocusReason);
         return;
     }
-    Registro::salva<ArchivioAnagrafica>(this, lblPosizione, recordDaSchermo());
+    if (Registro::salva<ArchivioAnagrafica>(this, lblPosizione, recordDaSchermo()))
+        m_riferimento = codifica(recordDaSchermo());
 }
 
 void TfrmAnagrafica::cmdStampaClick()
@@ -312,6 +315,8 @@ void TfrmAnagrafica::cmdStampaClick()
 
 void TfrmAnagrafica::cmdEsciClick()
 {
+    if (!Registro::puoUscire(this, codifica(recordDaSchermo()) != m_riferimento))
+        return;
     close();
 }
 

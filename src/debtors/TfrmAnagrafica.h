@@ -58,6 +58,7 @@ private:
     void impostaCaselle();
     void impostaPulsanti();
     void naviga(Navigazione::Verso verso);
+    QByteArray m_riferimento; // the record as last shown or saved, to tell unsaved changes
 };
 
 extern TfrmAnagrafica* frmAnagrafica;

@@ -258,6 +258,7 @@ void TfrmCambiali::showEvent(QShowEvent* evento)
         return;
     nuovaScheda();
     leggiPredefiniti();
+    m_riferimento = codifica(recordDaSchermo()); // the defaults are not changes of the user's
 }
 
 void TfrmCambiali::inChiusura()
@@ -316,6 +317,7 @@ void TfrmCambiali::nuovaScheda()
     chkPagato->setChecked(false);
     lblPosizione->clear();
     txtLuogo->setFocus(Qt::OtherFocusReason);
+    m_riferimento = codifica(recordDaSchermo());
 }
 
 void TfrmCambiali::mostraCambiale(const TCambiale& c)
@@ -328,6 +330,7 @@ void TfrmCambiali::mostraCambiale(const TCambiale& c)
         chkPagato->setChecked(false);
     for (const Etichetta& e : etichette())
         e.etichetta->setText(Testo::taglia(c.*e.campo));
+    m_riferimento = codifica(recordDaSchermo());
 }
 
 TCambiale TfrmCambiali::recordDaSchermo() const
@@ -448,11 +451,14 @@ void TfrmCambiali::cmdSalvaClick()
         return;
     completaCasellaInModifica();
     lblSomma->setText(Importi::somma(txtImporto->text(), txtCents->text()));
-    Registro::salva<ArchivioCambiali>(this, lblPosizione, recordDaSchermo());
+    if (Registro::salva<ArchivioCambiali>(this, lblPosizione, recordDaSchermo()))
+        m_riferimento = codifica(recordDaSchermo());
 }
 
 void TfrmCambiali::cmdEsciClick()
 {
+    if (!Registro::puoUscire(this, codifica(recordDaSchermo()) != m_riferimento))
+        return;
     close();
 }
 

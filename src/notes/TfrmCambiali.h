@@ -91,6 +91,7 @@ private:
 
     Bollo::Aliquota m_aliquota;
     std::optional<QString> m_aliquotaScartata; // the faulty rate the user was told about
+    QByteArray m_riferimento; // the record as last shown or saved, to tell unsaved changes
 };
 
 extern TfrmCambiali* frmCambiali;

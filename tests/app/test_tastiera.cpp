@@ -2,6 +2,7 @@
 #include "app/TfrmPassword.h"
 #include "app/schermi.h"
 #include "archive/archivi.h"
+#include "archive/messaggi.h"
 #include "debtors/TfrmAnagrafica.h"
 #include "monitoring/TfrmCambialiInScadenza.h"
 #include "notes/TfrmCalendario.h"
@@ -35,6 +36,7 @@ private slots:
     void scorciatoie();
     void frecceDellArchivio();
     void lettereSottolineate();
+    void escNonPerdeLeModifiche();
     void unLavoroSenzaMouse();
     void premutoDaUnaTecnologiaAssistiva_data();
     void premutoDaUnaTecnologiaAssistiva();
@@ -256,6 +258,29 @@ void TestTastiera::lettereSottolineate()
     const QChar lettera = stampa.at(stampa.indexOf(u'&') + 1);
     tasto(Qt::Key(Qt::Key_A + (lettera.toUpper().unicode() - u'A')), Qt::AltModifier);
     QTRY_COMPARE(m_aperte, QStringList { "TfrmStampaCambiale" });
+}
+
+// Esc, like Esci, leaves a register at once when nothing was changed, and asks before
+// throwing away what was typed and never saved.
+void TestTastiera::escNonPerdeLeModifiche()
+{
+    attiva(frmAnagrafica);
+    tasto(Qt::Key_Escape);
+    QVERIFY(!frmAnagrafica->isVisible());
+    QVERIFY(m_servizi->avvisi.isEmpty());
+
+    attiva(frmCambiali);
+    scrivi(QStringLiteral("Roma"));
+    m_servizi->risposte = { false };
+    tasto(Qt::Key_Escape);
+    QCOMPARE(m_servizi->testi(), QStringList { kMsgUscireSenzaSalvare });
+    QVERIFY(frmCambiali->isVisible());
+    QCOMPARE(frmCambiali->txtLuogo->text(), QStringLiteral("Roma"));
+    m_servizi->avvisi.clear();
+    m_servizi->risposte = { true };
+    tasto(Qt::Key_Escape);
+    QCOMPARE(m_servizi->testi(), QStringList { kMsgUscireSenzaSalvare });
+    QVERIFY(!frmCambiali->isVisible());
 }
 
 // Log in, open the register, fill and save a note, open the falling-due list, open the note
