@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QComboBox>
@@ -117,12 +118,15 @@ private:
     QAbstractButton* pulsante() const { return static_cast<QAbstractButton*>(widget()); }
 };
 
-// A box whose text no input can change (the amount in words): read by screen readers as a
-// read-only field, which Qt's own line edit never says (it calls every one editable).
-class CasellaSolaLettura : public QAccessibleWidget, public QAccessibleTextInterface
+// A box as assistive tools see it: its text, caret and selection to read, and no way to
+// write into it but the keyboard's, which goes through the box's rules (digits only, the
+// characters a record can store, no line breaks); Qt's own interface would let a tool set
+// any text. A box no input can change (the amount in words, a date box) is read-only, not
+// editable, which Qt never says. A password box shows only its masks.
+class CasellaAccessibile : public QAccessibleWidget, public QAccessibleTextInterface
 {
 public:
-    explicit CasellaSolaLettura(QLineEdit* casella)
+    explicit CasellaAccessibile(QLineEdit* casella)
         : QAccessibleWidget(casella, QAccessible::EditableText)
     {
     }
@@ -137,25 +141,25 @@ public:
     QString text(QAccessible::Text tipo) const override
     {
         if (tipo == QAccessible::Value)
-            return casella()->text();
+            return testo();
         return QAccessibleWidget::text(tipo);
     }
 
     QAccessible::State state() const override
     {
         QAccessible::State stato = QAccessibleWidget::state();
-        stato.readOnly = true;
-        stato.editable = false;
+        const bool solaLettura =
+            casella()->isReadOnly() || casella()->property(kSolaLettura).toBool();
+        stato.readOnly = solaLettura;
+        stato.editable = !solaLettura;
         stato.selectableText = true;
+        stato.passwordEdit = casella()->echoMode() != QLineEdit::Normal;
         return stato;
     }
 
     // The text, the caret and the selection, as a reader walks them.
-    QString text(int inizio, int fine) const override
-    {
-        return casella()->text().mid(inizio, fine - inizio);
-    }
-    int characterCount() const override { return int(casella()->text().size()); }
+    QString text(int inizio, int fine) const override { return testo().mid(inizio, fine - inizio); }
+    int characterCount() const override { return int(testo().size()); }
     int cursorPosition() const override { return casella()->cursorPosition(); }
     void setCursorPosition(int posizione) override { casella()->setCursorPosition(posizione); }
     int selectionCount() const override { return casella()->hasSelectedText() ? 1 : 0; }
@@ -185,6 +189,7 @@ public:
 
 private:
     QLineEdit* casella() const { return static_cast<QLineEdit*>(widget()); }
+    QString testo() const { return casella()->displayText(); }
 };
 
 // A drop-down: its name is its field's, the entry picked is its value (Qt names an editable
@@ -234,9 +239,11 @@ QAccessibleInterface* fabbrica(const QString&, QObject* oggetto)
 {
     if (auto* elenco = qobject_cast<QComboBox*>(oggetto))
         return new ElencoAccessibile(elenco);
-    if (auto* casella = qobject_cast<QLineEdit*>(oggetto);
-        casella && casella->property(kSolaLettura).toBool())
-        return new CasellaSolaLettura(casella);
+    // The program's own boxes; those inside Qt's spin and drop-down boxes keep Qt's own.
+    if (auto* casella = qobject_cast<QLineEdit*>(oggetto); casella
+        && !qobject_cast<QAbstractSpinBox*>(casella->parentWidget())
+        && !qobject_cast<QComboBox*>(casella->parentWidget()))
+        return new CasellaAccessibile(casella);
     // Push and tool buttons open windows; check boxes and radio buttons keep Qt's own.
     if (oggetto && oggetto->isWidgetType()
         && (qobject_cast<QPushButton*>(oggetto) || qobject_cast<QToolButton*>(oggetto)))
@@ -339,9 +346,6 @@ void soloLettura(QLineEdit* casella)
 {
     casella->setReadOnly(true);
     casella->setProperty(kSolaLettura, true);
-    // Qt makes a box's interface at its first event and keeps it: the next one is ours.
-    if (QAccessibleInterface* vecchia = QAccessible::queryAccessibleInterface(casella))
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(vecchia));
 }
 
 void installaAccessibilita()

@@ -411,6 +411,16 @@ void TestTastiera::nomiEValori()
     QVERIFY(parole.readOnly);
     QVERIFY(!parole.editable);
     QVERIFY(QAccessible::queryAccessibleInterface(f->txtLuogo)->state().editable);
+    QVERIFY(QAccessible::queryAccessibleInterface(f->txtDataSca)->state().readOnly);
+    // A tool writes only as the keyboard does, through the boxes' rules: no text goes in whole.
+    for (QLineEdit* box : { f->txtImporto, f->txtLuogo, f->txtDataSca })
+        QVERIFY(!QAccessible::queryAccessibleInterface(box)->editableTextInterface());
+    QCOMPARE(QAccessible::queryAccessibleInterface(f->txtImporto)->textInterface()->text(0, 4),
+        QStringLiteral("1500"));
+    frmPassword->txtPassword->setText(QStringLiteral("segreta"));
+    QVERIFY(!QAccessible::queryAccessibleInterface(frmPassword->txtPassword)
+                 ->text(QAccessible::Value)
+                 .contains(QStringLiteral("segreta")));
     QCOMPARE(nome(f->cmdUltimo), QStringLiteral("Visualizza l'ultima scheda in archivio."));
     QVERIFY(descrizione(f->cmdUltimo).endsWith(QStringLiteral("(Ctrl+Fine o Ctrl+Maiusc+PagGiù)")));
     f->lblPosizione->setText(QStringLiteral("12"));
