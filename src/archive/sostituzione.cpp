@@ -88,8 +88,9 @@ bool FileSostitutivo::apri()
     if (m_direttaConsentita && QFileInfo(m_percorso).isWritable()) {
         m_diretta = true;
         m_file.setFileName(m_percorso);
-        // Not truncated yet: the old content stays until the new one has been written.
-        if (m_file.open(QIODevice::WriteOnly | QIODevice::ExistingOnly))
+        // ReadWrite does not truncate: the old content stays until the new one is written over
+        // it, and conferma() cuts what is left beyond.
+        if (m_file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly))
             return true;
         return fallisci(QStringLiteral("apertura"));
     }

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -17,6 +18,7 @@ private slots:
     void chiaveESezioneNuove();
     void fileMancanteEFileIlleggibile();
     void capoRigaNelValoreNonApreUnaSezione();
+    void cartellaCheNonAccettaFileNuovi();
 };
 
 namespace {
@@ -151,6 +153,44 @@ void TestIni::fileMancanteEFileIlleggibile()
     FileIni inCartellaMancante(cartella.filePath(QStringLiteral("mancante/Tirvanto.ini")));
     inCartellaMancante.imposta(QStringLiteral("A"), QStringLiteral("b"), QStringLiteral("c"));
     QVERIFY_THROWS_EXCEPTION(ErroreIni, inCartellaMancante.salva());
+}
+
+// A folder that takes no new file (read-only, or immutable here, which holds even for root)
+// but whose settings file can be written: the file is written in place, and what the old one
+// had beyond the new, shorter end is cut.
+void TestIni::cartellaCheNonAccettaFileNuovi()
+{
+    QTemporaryDir cartella;
+    const QString percorso = cartella.filePath(QStringLiteral("Tirvanto.ini"));
+    {
+        QFile f(percorso);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(kWindows + QByteArray(500, ';') + "\r\n");
+    }
+    const auto chattr = [&](const char* segno) {
+        return QProcess::execute(
+                   QStringLiteral("chattr"), { QLatin1String(segno), cartella.path() })
+            == 0;
+    };
+    if (!chattr("+i"))
+        QSKIP("chattr +i is not available on this file system");
+    FileIni suDisco(percorso);
+    suDisco.imposta(QStringLiteral("Altro"), QStringLiteral("Chiave"), QStringLiteral("nuovo"));
+    bool salvato = true;
+    try {
+        suDisco.salva();
+    } catch (const ErroreIni&) {
+        salvato = false;
+    }
+    chattr("-i");
+    QVERIFY(salvato);
+    QFile f(percorso);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QByteArray atteso = kWindows + QByteArray(500, ';') + "\r\n";
+    atteso.replace("Chiave=valore", "Chiave=nuovo");
+    QCOMPARE(f.readAll(), atteso);
+    QCOMPARE(QDir(cartella.path()).entryList(QDir::Files | QDir::Hidden),
+        QStringList { "Tirvanto.ini" });
 }
 
 QTEST_GUILESS_MAIN(TestIni)
