@@ -8,6 +8,7 @@
 #include "archive/filerecord.h"
 #include "archive/sostituzione.h"
 #include "notes/allegati.h"
+#include "reports/esportazione.h"
 #include "reports/report.h"
 
 #include <QApplication>
@@ -35,11 +36,12 @@ int main(int argc, char* argv[])
     });
     // What a save or an export killed halfway left behind.
     const QString cartella = servizi().cartellaProgramma();
-    FileSostitutivo::rimuoviAbbandonati(cartella,
-        { QStringLiteral("Tirvanto.ini"), QStringLiteral("Impostazioni.ini"),
-            QStringLiteral("unins000.dll"), QStringLiteral("Archivio_Cambiali.xls"),
-            QStringLiteral("Archivio_Cambiali.xlsx"), QStringLiteral("Anagrafica.xls"),
-            QStringLiteral("Anagrafica.xlsx") });
+    QStringList noti { QStringLiteral("Tirvanto.ini"), QStringLiteral("Impostazioni.ini"),
+        QStringLiteral("unins000.dll") };
+    for (const Esportazione::Foglio* foglio :
+        { &Esportazione::kCambiali, &Esportazione::kAnagrafica })
+        noti << QString::fromUtf8(foglio->fileXls) << QString::fromUtf8(foglio->fileXlsx);
+    FileSostitutivo::rimuoviAbbandonati(cartella, noti);
     FileSostitutivo::rimuoviAbbandonati(Allegati::cartella(cartella), {});
 
     Comportamenti::installaGlobali();

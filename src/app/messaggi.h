@@ -27,3 +27,8 @@ inline const QString kMsgErroreImprevisto =
     QStringLiteral("Attenzione: si è verificato un errore imprevisto. Il programma continua a "
                    "funzionare, ma l'ultima operazione potrebbe non essere stata completata.\n\n"
                    "Dettagli: %1");
+
+// Leaving a register whose screen holds changes never saved.
+inline const QString kMsgUscireSenzaSalvare =
+    QStringLiteral("Attenzione: le modifiche alla scheda sulla schermata non sono state salvate e "
+                   "andranno perse.\n\nUscire comunque?");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/messaggi.h"
 #include "app/navigazione.h"
 #include "app/servizi.h"
 #include "archive/filerecord.h"

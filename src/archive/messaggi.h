@@ -20,8 +20,3 @@ inline const QString kMsgModificheSalvate =
     QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
 inline const QString kMsgSchedaInserita =
     QStringLiteral("La scheda corrente è stata inserita in archivio.");
-
-// Leaving a register whose screen holds changes never saved.
-inline const QString kMsgUscireSenzaSalvare =
-    QStringLiteral("Attenzione: le modifiche alla scheda sulla schermata non sono state salvate e "
-                   "andranno perse.\n\nUscire comunque?");

@@ -1,5 +1,6 @@
 #include "app/TfrmAvvio.h"
 #include "app/TfrmPassword.h"
+#include "app/messaggi.h"
 #include "app/schermi.h"
 #include "archive/archivi.h"
 #include "archive/messaggi.h"
