@@ -2,11 +2,11 @@
 // double-click on a large debtor archive, each against reading the same file start to end as
 // `cat` would; then the import dialog's results on screen with every debtor.
 //   bench_anagrafiche [debtors, default 100000] [runs, default 5]
-#include "app/schermi.h"
 #include "archive/archivi.h"
 #include "debtors/TfrmImportaAnagrafica.h"
 #include "debtors/anagrafiche.h"
 #include "generatore.h"
+#include "main/schermi.h"
 #include "misura.h"
 #include "notes/TfrmCambiali.h"
 #include "supporto/serviziprova.h"

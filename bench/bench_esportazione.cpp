@@ -1,9 +1,9 @@
 // Export of a large note archive: time and peak memory of each step (opening the window with
 // its grid, writing the .xls, writing the .xlsx), against reading the archive in the same run.
 //   bench_esportazione [notes, default 100000]
-#include "app/schermi.h"
 #include "archive/archivi.h"
 #include "generatore.h"
+#include "main/schermi.h"
 #include "reports/TfrmExpCambiali.h"
 #include "reports/modelloesportazione.h"
 #include "supporto/serviziprova.h"

@@ -1,8 +1,8 @@
 // How long the register takes to show the last note of a large archive, and how many bytes
 // it reads to do so, against reading the whole file as `cat` would.
 //   bench_navigazione [notes, default 100000]
-#include "app/schermi.h"
 #include "generatore.h"
+#include "main/schermi.h"
 #include "notes/TfrmCambiali.h"
 #include "supporto/serviziprova.h"
 

@@ -2,8 +2,8 @@
 // `cat` would: the statement of every note, of one debtor's codice fiscale and of one year;
 // then the statement dialog on screen with every note.
 //   bench_riepilogo [notes, default 100000] [runs, default 5]
-#include "app/schermi.h"
 #include "generatore.h"
+#include "main/schermi.h"
 #include "misura.h"
 #include "summaries/TfrmMenuRiepCosti.h"
 #include "summaries/TfrmRiepCosti.h"
@@ -108,7 +108,7 @@ int main(int argc, char* argv[])
     qint64 nsDialogo = 0;
     int mostrate = 0;
     {
-        TfrmRiepCosti dlg(frmMenuRiepCosti);
+        TfrmRiepCosti dlg(frmMenuRiepCosti->richiesta(), frmMenuRiepCosti);
         dlg.show();
         QApplication::processEvents();
         dlg.grab();

@@ -2,11 +2,11 @@
 // the same file start to end as `cat` would; then the search results on screen with every note,
 // and the memory a list takes against the text of its lines.
 //   bench_scansioni [notes, default 100000] [runs, default 5]
-#include "app/schermi.h"
 #include "generatore.h"
+#include "main/schermi.h"
 #include "misura.h"
 #include "monitoring/TfrmTrovaCambiali.h"
-#include "monitoring/elenchi.h"
+#include "monitoring/elenchicambiali.h"
 #include "notes/TfrmCambiali.h"
 #include "supporto/serviziprova.h"
 
@@ -49,7 +49,7 @@ int main(int argc, char* argv[])
     cat(); // the same page cache for every figure
     const double msCat = mediana(volte, cat);
 
-    std::array<QString, Elenchi::kNumeroCriteri> criteri;
+    std::array<QString, ElenchiCambiali::kNumeroCriteri> criteri;
     criteri[0] = QStringLiteral("ross");      // Debitore
     criteri[3] = QStringLiteral("/2021");     // DataSca
     criteri[5] = QStringLiteral("fornitura"); // Causale
@@ -61,12 +61,13 @@ int main(int argc, char* argv[])
     };
     const Misura misure[] = {
         { "notes falling due",
-            [&] { return Elenchi::cambialiInScadenza(cartella, oggi).righe.size(); } },
-        { "expired notes", [&] { return Elenchi::cambialiScadute(cartella, oggi).righe.size(); } },
+            [&] { return ElenchiCambiali::cambialiInScadenza(cartella, oggi).righe.size(); } },
+        { "expired notes",
+            [&] { return ElenchiCambiali::cambialiScadute(cartella, oggi).righe.size(); } },
         { "search, no criteria",
-            [&] { return Elenchi::trovaCambiali(cartella, {}).righe.size(); } },
+            [&] { return ElenchiCambiali::trovaCambiali(cartella, {}).righe.size(); } },
         { "search, 3 criteria",
-            [&] { return Elenchi::trovaCambiali(cartella, criteri).righe.size(); } },
+            [&] { return ElenchiCambiali::trovaCambiali(cartella, criteri).righe.size(); } },
     };
 
     std::printf("archive: %d notes, %lld bytes; median of %d runs\n", quante,
@@ -85,7 +86,7 @@ int main(int argc, char* argv[])
     size_t testo = 0;
     {
         ModelloRighe modello;
-        modello.imposta(Elenchi::trovaCambiali(cartella, {}).righe);
+        modello.imposta(ElenchiCambiali::trovaCambiali(cartella, {}).righe);
         for (const auto& riga : modello.righe())
             testo += size_t(riga.testo.size()) * sizeof(QChar);
         const size_t tenuta = heapInUso() - prima;

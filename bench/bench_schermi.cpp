@@ -6,8 +6,8 @@
 // so that on a shared machine both meet the same load.
 //   bench_schermi [notes, default 100000] [runs, default 5]
 #include "app/TfrmAvvio.h"
-#include "app/schermi.h"
 #include "generatore.h"
+#include "main/schermi.h"
 #include "misura.h"
 #include "monitoring/TfrmCambialiInScadenza.h"
 #include "notes/TfrmCambiali.h"

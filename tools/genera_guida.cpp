@@ -7,14 +7,14 @@
 #include "app/TfrmPassword.h"
 #include "app/comportamenti.h"
 #include "app/grafica.h"
-#include "app/schermi.h"
 #include "app/servizi.h"
 #include "archive/archivi.h"
 #include "debtors/TfrmAnagrafica.h"
 #include "impaginazione.h"
+#include "main/schermi.h"
 #include "notes/TfrmCambiali.h"
 #include "notes/importi.h"
-#include "reports/report.h"
+#include "pagine/report.h"
 #include "summaries/TfrmMenuRiepCosti.h"
 
 #include <QApplication>

@@ -3,15 +3,12 @@
 #include "app/TfrmGuida.h"
 #include "app/TfrmInfo.h"
 #include "app/TfrmSplash.h"
+#include "app/applicazione.h"
 #include "app/grafica.h"
 #include "app/produttore.h"
-#include "app/schermi.h"
 #include "app/servizi.h"
 #include "app/tastiera.h"
 #include "archive/filerecord.h"
-#include "debtors/TfrmAnagrafica.h"
-#include "notes/TfrmCambiali.h"
-#include "summaries/TfrmMenuRiepCosti.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -117,6 +114,11 @@ TfrmAvvio::TfrmAvvio(QWidget* parent)
         imgGuida->accessibleDescription() + Tastiera::scorciatoia(imgGuida, { Tastiera::kGuida }));
 }
 
+void TfrmAvvio::impostaDestinazioni(Destinazioni destinazioni)
+{
+    m_destinazioni = std::move(destinazioni);
+}
+
 void TfrmAvvio::paintEvent(QPaintEvent*)
 {
     QPainter pittore(this);
@@ -146,8 +148,8 @@ void TfrmAvvio::contaDaIncassare()
 {
     qsizetype quante = 0;
     try {
-        quante = m_daIncassare.quante(
-            servizi().cartellaProgramma(), servizi().oggi(), servizi().adesso());
+        if (m_destinazioni.daIncassare)
+            quante = m_destinazioni.daIncassare();
     } catch (const ErroreArchivio&) {
         quante = 0;
     }
@@ -165,7 +167,8 @@ void TfrmAvvio::contaDaIncassare()
 void TfrmAvvio::btnDaIncassareClick()
 {
     apriCambiali();
-    frmCambiali->cmdInScadenza->click();
+    if (m_destinazioni.inScadenza)
+        m_destinazioni.inScadenza();
 }
 
 void TfrmAvvio::resizeEvent(QResizeEvent* evento)
@@ -183,23 +186,25 @@ void TfrmAvvio::closeEvent(QCloseEvent* evento)
 
 void TfrmAvvio::apriSchermo(QWidget* schermo)
 {
+    if (!schermo)
+        return;
     schermo->showMaximized();
     hide();
 }
 
 void TfrmAvvio::apriAnagrafica()
 {
-    apriSchermo(frmAnagrafica);
+    apriSchermo(m_destinazioni.anagrafica);
 }
 
 void TfrmAvvio::apriCambiali()
 {
-    apriSchermo(frmCambiali);
+    apriSchermo(m_destinazioni.cambiali);
 }
 
 void TfrmAvvio::apriRiepiloghi()
 {
-    apriSchermo(frmMenuRiepCosti);
+    apriSchermo(m_destinazioni.riepiloghi);
 }
 
 void TfrmAvvio::imgInfoClick()

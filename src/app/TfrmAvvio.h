@@ -1,14 +1,31 @@
 #pragma once
 
-#include "monitoring/contodaincassare.h"
 #include "ui_TfrmAvvio.h"
+
+#include <functional>
 
 // The main menu: three columns leading to the working screens, and the corner pictures.
 class TfrmAvvio : public QWidget, public Ui::TfrmAvvio
 {
     Q_OBJECT
 public:
+    /** Where the menu leads. The menu knows no working screen: the program hands them over
+     *  once it has created them. */
+    struct Destinazioni
+    {
+        QWidget* anagrafica = nullptr;
+        QWidget* cambiali = nullptr;
+        QWidget* riepiloghi = nullptr;
+        /** Opens the falling-due list over the register, once the register is shown. */
+        std::function<void()> inScadenza;
+        /** How many notes the falling-due list would show today (it may throw
+         *  ErroreArchivio); nothing is shown without it. */
+        std::function<qsizetype()> daIncassare;
+    };
+
     explicit TfrmAvvio(QWidget* parent = nullptr);
+
+    void impostaDestinazioni(Destinazioni destinazioni);
 
 protected:
     void paintEvent(QPaintEvent* evento) override;
@@ -32,7 +49,7 @@ private:
     void contaDaIncassare();
 
     bool m_contaInAttesa = false;
-    ContoDaIncassare m_daIncassare;
+    Destinazioni m_destinazioni;
 };
 
 extern TfrmAvvio* frmAvvio;

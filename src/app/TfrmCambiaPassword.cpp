@@ -1,6 +1,5 @@
 #include "app/TfrmCambiaPassword.h"
 
-#include "app/TfrmPassword.h"
 #include "app/comportamenti.h"
 #include "app/grafica.h"
 #include "app/messaggi.h"
@@ -59,9 +58,7 @@ void TfrmCambiaPassword::showEvent(QShowEvent* evento)
 void TfrmCambiaPassword::closeEvent(QCloseEvent* evento)
 {
     QWidget::closeEvent(evento);
-    frmPassword->txtPassword->clear();
-    frmPassword->show();
-    frmPassword->txtPassword->setFocus(Qt::OtherFocusReason);
+    emit chiusa();
 }
 
 void TfrmCambiaPassword::paintEvent(QPaintEvent*)

@@ -9,6 +9,10 @@ class TfrmCambiaPassword : public QWidget, public Ui::TfrmCambiaPassword
 public:
     explicit TfrmCambiaPassword(QWidget* parent = nullptr);
 
+signals:
+    /** The screen closed: the login screen comes back. */
+    void chiusa();
+
 protected:
     void showEvent(QShowEvent* evento) override;
     void closeEvent(QCloseEvent* evento) override;

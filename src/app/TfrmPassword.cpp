@@ -2,11 +2,11 @@
 
 #include "app/TfrmAvvio.h"
 #include "app/TfrmCambiaPassword.h"
+#include "app/applicazione.h"
 #include "app/comportamenti.h"
 #include "app/grafica.h"
 #include "app/messaggi.h"
 #include "app/password.h"
-#include "app/schermi.h"
 #include "app/servizi.h"
 #include "app/tastiera.h"
 #include "archive/testo.h"
@@ -102,6 +102,15 @@ void TfrmPassword::cmdEsciClick()
 
 void TfrmPassword::btnCambiaPasswordClick()
 {
+    connect(frmCambiaPassword, &TfrmCambiaPassword::chiusa, this, &TfrmPassword::ritorna,
+        Qt::UniqueConnection);
     frmCambiaPassword->show();
     hide();
+}
+
+void TfrmPassword::ritorna()
+{
+    txtPassword->clear();
+    show();
+    txtPassword->setFocus(Qt::OtherFocusReason);
 }

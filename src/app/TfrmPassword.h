@@ -16,6 +16,8 @@ protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
 private slots:
+    /** Back from the change-password screen: the box is empty again and has the focus. */
+    void ritorna();
     void cmdOKClick();
     void cmdEsciClick();
     void btnCambiaPasswordClick();

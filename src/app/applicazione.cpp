@@ -42,3 +42,10 @@ void segnalaErroreSconosciuto(QWidget* padre)
 }
 
 } // namespace Sicurezza
+
+void terminaProgramma()
+{
+    // exit() rather than quit(): quit() would first try to close every window, and closing a
+    // working screen or the change-password screen brings another one back.
+    QCoreApplication::exit(0);
+}

@@ -18,6 +18,10 @@ public:
     bool notify(QObject* destinatario, QEvent* evento) override;
 };
 
+/** Ends the program: the event loop stops at once and main() returns. Nothing is saved here;
+ *  the screens write their settings when they close. */
+void terminaProgramma();
+
 namespace Sicurezza {
 
 /** The error box of an unexpected failure, with the error's own text. */

@@ -1,6 +1,6 @@
 #include "app/servizi.h"
 
-#include "reports/report.h"
+#include "pagine/report.h"
 
 #include <QApplication>
 #include <QDesktopServices>

@@ -3,9 +3,9 @@
 #include "app/grafica.h"
 #include "app/servizi.h"
 #include "app/tastiera.h"
-#include "monitoring/messaggi.h"
-#include "monitoring/pannelloricerca.h"
-#include "monitoring/ricerca.h"
+#include "elenchi/messaggi.h"
+#include "elenchi/pannelloricerca.h"
+#include "elenchi/ricerca.h"
 
 #include <QShowEvent>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "debtors/anagrafiche.h"
-#include "monitoring/elencorighe.h"
+#include "elenchi/elencorighe.h"
 #include "ui_DialogoTrovaAnagrafica.h"
 
 #include <QDialog>

@@ -1,5 +1,6 @@
 #include "debtors/TfrmAnagrafica.h"
 
+#include "allegati/TfrmAllegaCartella.h"
 #include "app/TfrmGuida.h"
 #include "app/comportamenti.h"
 #include "app/grafica.h"
@@ -8,13 +9,12 @@
 #include "app/tastiera.h"
 #include "archive/archivi.h"
 #include "archive/testo.h"
-#include "checks/apertura.h"
+#include "checks/aperturacontrolli.h"
 #include "debtors/TfrmQuestioni.h"
 #include "debtors/TfrmStampaAnagrafica.h"
 #include "debtors/TfrmTrovaAnagrafica.h"
 #include "debtors/anagrafiche.h"
 #include "debtors/messaggi.h"
-#include "notes/TfrmAllegaCartella.h"
 #include "reports/TfrmExpAnagrafica.h"
 
 #include <QShowEvent>
@@ -309,7 +309,7 @@ void TfrmAnagrafica::cmdSalvaClick()
 
 void TfrmAnagrafica::cmdStampaClick()
 {
-    TfrmStampaAnagrafica stampa(this);
+    TfrmStampaAnagrafica stampa(recordDaSchermo(), this);
     servizi().mostraModale(stampa);
 }
 
@@ -352,7 +352,8 @@ void TfrmAnagrafica::btnCartaClick()
 
 void TfrmAnagrafica::cmdFileClick()
 {
-    TfrmAllegaCartella::apri(this, QStringLiteral("anagrafica"));
+    TfrmAllegaCartella::apri(this, QStringLiteral("anagrafica"),
+        { lblFile01, lblFile02, lblFile03, lblDesc01, lblDesc02, lblDesc03 });
 }
 
 void TfrmAnagrafica::cmdEsportaClick()

@@ -1,7 +1,7 @@
 #include "debtors/TfrmImportaAnagrafica.h"
 
 #include "app/servizi.h"
-#include "debtors/apertura.h"
+#include "debtors/aperturaanagrafica.h"
 #include "debtors/messaggi.h"
 
 QString TfrmImportaAnagrafica::s_ultimaRicerca;

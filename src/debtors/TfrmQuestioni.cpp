@@ -1,7 +1,7 @@
 #include "debtors/TfrmQuestioni.h"
 
 #include "debtors/anagrafiche.h"
-#include "debtors/apertura.h"
+#include "debtors/aperturaanagrafica.h"
 #include "debtors/messaggi.h"
 
 #include <QDate>

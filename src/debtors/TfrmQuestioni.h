@@ -1,6 +1,6 @@
 #pragma once
 
-#include "monitoring/DialogoMonitoraggio.h"
+#include "elenchi/DialogoMonitoraggio.h"
 
 // The debtors with pending issues; a double-click opens the debtor in the registry.
 class TfrmQuestioni : public DialogoMonitoraggio

@@ -3,13 +3,13 @@
 #include "app/grafica.h"
 #include "app/servizi.h"
 #include "app/tastiera.h"
-#include "debtors/TfrmAnagrafica.h"
 #include "reports/definizioni.h"
 
 #include <QShowEvent>
 
-TfrmStampaAnagrafica::TfrmStampaAnagrafica(QWidget* parent)
+TfrmStampaAnagrafica::TfrmStampaAnagrafica(TAnagrafica scheda, QWidget* parent)
     : QDialog(parent)
+    , m_scheda(std::move(scheda))
 {
     setupUi(this);
     Grafica::finestraFissa(this);
@@ -35,8 +35,7 @@ void TfrmStampaAnagrafica::showEvent(QShowEvent* evento)
 void TfrmStampaAnagrafica::btnStampaClick()
 {
     try {
-        const Report::Definizione scheda =
-            Report::schedaAnagrafica(frmAnagrafica->recordDaSchermo(), servizi().adesso());
+        const Report::Definizione scheda = Report::schedaAnagrafica(m_scheda, servizi().adesso());
         servizi().stampa(this, Report::prepara(scheda, servizi().oggi()));
     } catch (const std::exception& e) {
         // The dialog stays open, so the user can try again.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "archive/anagrafica.h"
 #include "ui_TfrmStampaAnagrafica.h"
 
 #include <QDialog>
@@ -9,11 +10,15 @@ class TfrmStampaAnagrafica : public QDialog, public Ui::TfrmStampaAnagrafica
 {
     Q_OBJECT
 public:
-    explicit TfrmStampaAnagrafica(QWidget* parent = nullptr);
+    /** `scheda` is the debtor on the registry's screen, the one printed. */
+    explicit TfrmStampaAnagrafica(TAnagrafica scheda, QWidget* parent = nullptr);
 
 protected:
     void showEvent(QShowEvent* evento) override;
 
 private slots:
     void btnStampaClick();
+
+private:
+    TAnagrafica m_scheda;
 };

@@ -1,6 +1,6 @@
 #include "debtors/TfrmTrovaAnagrafica.h"
 
-#include "debtors/apertura.h"
+#include "debtors/aperturaanagrafica.h"
 #include "debtors/messaggi.h"
 
 QString TfrmTrovaAnagrafica::s_ultimaRicerca;

@@ -1,7 +1,7 @@
 #include "debtors/anagrafiche.h"
 
 #include "archive/testo.h"
-#include "monitoring/ricerca.h"
+#include "elenchi/ricerca.h"
 
 #include <QUrl>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "archive/anagrafica.h"
-#include "monitoring/scansione.h"
+#include "elenchi/scansione.h"
 
 #include <array>
 

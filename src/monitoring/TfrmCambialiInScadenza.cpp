@@ -1,7 +1,8 @@
 #include "monitoring/TfrmCambialiInScadenza.h"
 
-#include "monitoring/elenchi.h"
-#include "monitoring/messaggi.h"
+#include "elenchi/messaggi.h"
+#include "monitoring/aperturacambiale.h"
+#include "monitoring/elenchicambiali.h"
 
 QString TfrmCambialiInScadenza::s_ultimaRicerca;
 
@@ -16,5 +17,10 @@ TfrmCambialiInScadenza::TfrmCambialiInScadenza(QWidget* parent)
 
 Scansione::Esito TfrmCambialiInScadenza::costruisci(const QString& cartella, QDate oggi) const
 {
-    return Elenchi::cambialiInScadenza(cartella, oggi);
+    return ElenchiCambiali::cambialiInScadenza(cartella, oggi);
+}
+
+void TfrmCambialiInScadenza::lstRecordsDblClick(const Righe::Riga& riga)
+{
+    AperturaCambiale::apriNelRegistro(this, riga, Righe::rigaMonitoraggio);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "monitoring/DialogoMonitoraggio.h"
+#include "elenchi/DialogoMonitoraggio.h"
 
 // The unpaid notes whose notice period has begun, expired ones included.
 class TfrmCambialiInScadenza : public DialogoMonitoraggio
@@ -11,6 +11,8 @@ public:
 
 protected:
     Scansione::Esito costruisci(const QString& cartella, QDate oggi) const override;
+    /** Opens the note in the register. */
+    void lstRecordsDblClick(const Righe::Riga& riga) override;
 
 private:
     static QString s_ultimaRicerca;

@@ -1,7 +1,8 @@
 #include "monitoring/TfrmCambialiScadute.h"
 
-#include "monitoring/elenchi.h"
-#include "monitoring/messaggi.h"
+#include "elenchi/messaggi.h"
+#include "monitoring/aperturacambiale.h"
+#include "monitoring/elenchicambiali.h"
 
 QString TfrmCambialiScadute::s_ultimaRicerca;
 
@@ -15,5 +16,10 @@ TfrmCambialiScadute::TfrmCambialiScadute(QWidget* parent)
 
 Scansione::Esito TfrmCambialiScadute::costruisci(const QString& cartella, QDate oggi) const
 {
-    return Elenchi::cambialiScadute(cartella, oggi);
+    return ElenchiCambiali::cambialiScadute(cartella, oggi);
+}
+
+void TfrmCambialiScadute::lstRecordsDblClick(const Righe::Riga& riga)
+{
+    AperturaCambiale::apriNelRegistro(this, riga, Righe::rigaMonitoraggio);
 }

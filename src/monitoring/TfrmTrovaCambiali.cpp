@@ -3,10 +3,10 @@
 #include "app/grafica.h"
 #include "app/servizi.h"
 #include "app/tastiera.h"
-#include "monitoring/apertura.h"
-#include "monitoring/elenchi.h"
-#include "monitoring/messaggi.h"
-#include "monitoring/pannelloricerca.h"
+#include "elenchi/messaggi.h"
+#include "elenchi/pannelloricerca.h"
+#include "monitoring/aperturacambiale.h"
+#include "monitoring/elenchicambiali.h"
 
 #include <QShowEvent>
 
@@ -75,13 +75,13 @@ void TfrmTrovaCambiali::btnCercaClick()
     const auto testi = PannelloRicerca::testi(criteri());
     PannelloRicerca::cerca(
         { this, m_elenco, panAvvio, panContainer, lblAttendere, lblTrovate, txtTrova },
-        [&] { return Elenchi::trovaCambiali(servizi().cartellaProgramma(), testi); });
+        [&] { return ElenchiCambiali::trovaCambiali(servizi().cartellaProgramma(), testi); });
 }
 
 void TfrmTrovaCambiali::lstRecordsDblClick(const Righe::Riga& riga)
 {
     if (lblMemory->text().trimmed() == QLatin1String("cambiali"))
-        Apertura::apriNelRegistro(this, riga, Righe::rigaArchivio);
+        AperturaCambiale::apriNelRegistro(this, riga, Righe::rigaArchivio);
     accept();
 }
 

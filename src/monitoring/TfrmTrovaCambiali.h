@@ -1,6 +1,6 @@
 #pragma once
 
-#include "monitoring/elencorighe.h"
+#include "elenchi/elencorighe.h"
 #include "ui_TfrmTrovaCambiali.h"
 
 #include <QDialog>

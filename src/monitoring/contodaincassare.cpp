@@ -1,7 +1,7 @@
 #include "monitoring/contodaincassare.h"
 
 #include "archive/cambiale.h"
-#include "monitoring/elenchi.h"
+#include "monitoring/elenchicambiali.h"
 
 #include <QFileInfo>
 
@@ -16,7 +16,7 @@ qsizetype ContoDaIncassare::quante(const QString& cartella, QDate oggi, const QD
     if (origine && origine == m_origine)
         return m_quante;
     m_origine.reset();
-    m_quante = Elenchi::contaInScadenza(cartella, oggi);
+    m_quante = ElenchiCambiali::contaInScadenza(cartella, oggi);
     constexpr int kTickSecondi = 2;
     if (origine && origine->modifica < adesso.addSecs(-kTickSecondi))
         m_origine = origine;

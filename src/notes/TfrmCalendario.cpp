@@ -3,7 +3,6 @@
 #include "app/grafica.h"
 #include "app/servizi.h"
 #include "app/tastiera.h"
-#include "notes/TfrmCambiali.h"
 
 #include <QLineEdit>
 #include <QShowEvent>
@@ -31,7 +30,7 @@ TfrmCalendario::TfrmCalendario(QWidget* parent)
 
 void TfrmCalendario::showEvent(QShowEvent* evento)
 {
-    if (destinazione && !evento->spontaneous()) {
+    if (destinazione && apreSullaData && !evento->spontaneous()) {
         const QDate data =
             QDate::fromString(destinazione->text().trimmed(), QStringLiteral("dd/MM/yyyy"));
         if (data.isValid())
@@ -46,13 +45,8 @@ void TfrmCalendario::showEvent(QShowEvent* evento)
 void TfrmCalendario::btnImportaDataClick()
 {
     const QString data = calAppuntamenti->selectedDate().toString(QStringLiteral("dd/MM/yyyy"));
-    if (destinazione)
-        destinazione->setText(data);
-    else if (lblMemory->text() == QLatin1String("cambiali_dataemi"))
-        frmCambiali->txtDataEmi->setText(data);
-    else if (lblMemory->text() == QLatin1String("cambiali_datasca"))
-        frmCambiali->txtDataSca->setText(data);
-    else
+    if (!destinazione)
         return;
+    destinazione->setText(data);
     accept();
 }

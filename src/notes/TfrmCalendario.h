@@ -5,16 +5,18 @@
 #include <QDialog>
 #include <QLineEdit>
 
-// The date picker of the register's two date boxes; lblMemory names the box to fill.
+// The date picker of a date box: the register's two (lblMemory names which) or the plan's.
 class TfrmCalendario : public QDialog, public Ui::TfrmCalendario
 {
     Q_OBJECT
 public:
     explicit TfrmCalendario(QWidget* parent = nullptr);
 
-    /** A box of another dialog to fill instead of the register's (the mode text is then not
-     *  needed); the calendar opens on its date when it holds one. */
+    /** The box to fill. */
     QLineEdit* destinazione = nullptr;
+    /** Whether the calendar opens on the box's date, when it holds one (the plan's box), or on
+     *  today (the register's boxes). */
+    bool apreSullaData = false;
 
 protected:
     void showEvent(QShowEvent* evento) override;

@@ -1,5 +1,6 @@
 #include "notes/TfrmCambiali.h"
 
+#include "allegati/TfrmAllegaCartella.h"
 #include "app/TfrmGuida.h"
 #include "app/comportamenti.h"
 #include "app/grafica.h"
@@ -11,12 +12,11 @@
 #include "archive/archivi.h"
 #include "archive/messaggi.h"
 #include "archive/testo.h"
-#include "checks/apertura.h"
+#include "checks/aperturacontrolli.h"
 #include "debtors/TfrmImportaAnagrafica.h"
 #include "monitoring/TfrmCambialiInScadenza.h"
 #include "monitoring/TfrmCambialiScadute.h"
 #include "monitoring/TfrmTrovaCambiali.h"
-#include "notes/TfrmAllegaCartella.h"
 #include "notes/TfrmCalendario.h"
 #include "notes/TfrmPianoRate.h"
 #include "notes/TfrmStampaCambiale.h"
@@ -464,7 +464,7 @@ void TfrmCambiali::cmdEsciClick()
 
 void TfrmCambiali::cmdStampaClick()
 {
-    TfrmStampaCambiale stampa(this);
+    TfrmStampaCambiale stampa(recordDaSchermo(), this);
     servizi().mostraModale(stampa);
 }
 
@@ -485,13 +485,19 @@ void TfrmCambiali::cmdPianoRateClick()
         }
     }
     completaCasellaInModifica();
-    TfrmPianoRate piano(this);
+    TfrmPianoRate piano({ recordDaSchermo(), Testo::taglia(lblPosizione->text()).toLongLong(),
+                            [this](const TCambiale& prima, qint64 posizione) {
+                                mostraCambiale(prima);
+                                lblPosizione->setText(QString::number(posizione));
+                            } },
+        this);
     servizi().mostraModale(piano);
 }
 
 void TfrmCambiali::cmdFileClick()
 {
-    TfrmAllegaCartella::apri(this, QStringLiteral("cambiali"));
+    TfrmAllegaCartella::apri(this, QStringLiteral("cambiali"),
+        { lblFile01, lblFile02, lblFile03, lblDesc01, lblDesc02, lblDesc03 });
 }
 
 void TfrmCambiali::cmdTrovaClick()
@@ -646,5 +652,7 @@ void TfrmCambiali::apriCalendario(const QString& destinazione)
 {
     TfrmCalendario calendario(this);
     calendario.lblMemory->setText(destinazione);
+    calendario.destinazione =
+        destinazione == QLatin1String("cambiali_dataemi") ? txtDataEmi : txtDataSca;
     servizi().mostraModale(calendario);
 }

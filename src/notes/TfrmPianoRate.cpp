@@ -10,7 +10,6 @@
 #include "archive/messaggi.h"
 #include "archive/testo.h"
 #include "notes/TfrmCalendario.h"
-#include "notes/TfrmCambiali.h"
 #include "notes/importi.h"
 #include "notes/impostazionistampa.h"
 #include "notes/messaggi.h"
@@ -41,8 +40,9 @@ QTableWidgetItem* cella(const QString& testo, Qt::Alignment allineamento = Qt::A
 
 } // namespace
 
-TfrmPianoRate::TfrmPianoRate(QWidget* parent)
+TfrmPianoRate::TfrmPianoRate(Registro registro, QWidget* parent)
     : QDialog(parent)
+    , m_registro(std::move(registro))
     , m_aliquota(Bollo::aliquotaImpostata(servizi().cartellaProgramma()).aliquota)
 {
     setupUi(this);
@@ -67,6 +67,7 @@ TfrmPianoRate::TfrmPianoRate(QWidget* parent)
     casellaData(txtPrimaScadenza, [this] {
         TfrmCalendario calendario(this);
         calendario.destinazione = txtPrimaScadenza;
+        calendario.apreSullaData = true;
         servizi().mostraModale(calendario);
     });
     invioPassaA(txtTotale, spnRate);
@@ -90,7 +91,7 @@ TfrmPianoRate::TfrmPianoRate(QWidget* parent)
 
     // The register's note is the model: its total owed (or, without one, its amount), its
     // instalments and its due date start the plan.
-    const TCambiale nota = frmCambiali->recordDaSchermo();
+    const TCambiale& nota = m_registro.nota;
     std::optional<qint64> partenza = Importi::inCentesimi(nota.Totale);
     if (!partenza || *partenza == 0)
         partenza = Importi::inCentesimi(Importi::somma(nota.Importo, nota.Cents));
@@ -155,8 +156,7 @@ void TfrmPianoRate::aggiornaAnteprima()
     const std::vector<Piano::Rata> rate = piano();
     tblAnteprima->setRowCount(0);
     QString spiegazione = kMsgPianoSpiegazione.arg(spnRate->value());
-    if (const qint64 posizione = Testo::taglia(frmCambiali->lblPosizione->text()).toLongLong();
-        posizione > 0)
+    if (const qint64 posizione = m_registro.posizione; posizione > 0)
         spiegazione += QStringLiteral(" La scheda n. %1 dell'archivio sarà sostituita dalla prima "
                                       "rata.")
                            .arg(posizione);
@@ -225,13 +225,11 @@ void TfrmPianoRate::btnCreaClick()
 
     // A note already in the archive becomes the first instalment: left in place, its debt
     // would be counted twice.
-    const QString posizione = Testo::taglia(frmCambiali->lblPosizione->text());
-    const qint64 sostituita = posizione.toLongLong();
+    const qint64 sostituita = m_registro.posizione;
     if (sostituita > 0 && !servizi().domanda(this, kMsgPianoSostituzione.arg(sostituita)))
         return;
 
-    const std::vector<TCambiale> serie =
-        Piano::cambiali(frmCambiali->recordDaSchermo(), rate, *centesimi);
+    const std::vector<TCambiale> serie = Piano::cambiali(m_registro.nota, rate, *centesimi);
     qint64 primo = 0;
     try {
         ArchivioCambiali archivio(servizi().cartellaProgramma());
@@ -241,8 +239,8 @@ void TfrmPianoRate::btnCreaClick()
         servizi().errore(this, kMsgArchivioNonAccessibile);
         return;
     }
-    frmCambiali->mostraCambiale(serie.front());
-    frmCambiali->lblPosizione->setText(QString::number(sostituita > 0 ? sostituita : primo));
+    if (m_registro.mostra)
+        m_registro.mostra(serie.front(), sostituita > 0 ? sostituita : primo);
     const qint64 aggiunte = qint64(serie.size()) - (sostituita > 0 ? 1 : 0);
     const qint64 ultimo = primo + aggiunte - 1;
     const QString creato = sostituita > 0

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "archive/cambiale.h"
 #include "notes/bollo.h"
 #include "notes/piano.h"
 #include "ui_TfrmPianoRate.h"
 
 #include <QDialog>
 
+#include <functional>
 #include <optional>
 
 // The instalment plan: splits a total into a series of notes, each a copy of the note on the
@@ -15,7 +17,18 @@ class TfrmPianoRate : public QDialog, public Ui::TfrmPianoRate
 {
     Q_OBJECT
 public:
-    explicit TfrmPianoRate(QWidget* parent = nullptr);
+    /** What the plan starts from and where its first note goes: handed over by the register. */
+    struct Registro
+    {
+        /** The note on the register's screen, the model of every instalment. */
+        TCambiale nota;
+        /** Its position in the archive; 0 for a note not yet saved. */
+        qint64 posizione = 0;
+        /** Shows the first note of the series, saved at `posizione`, on the register. */
+        std::function<void(const TCambiale& prima, qint64 posizione)> mostra;
+    };
+
+    explicit TfrmPianoRate(Registro registro, QWidget* parent = nullptr);
 
     /** The plan as the boxes now describe it; empty when they do not describe one. */
     std::vector<Piano::Rata> piano() const;
@@ -34,6 +47,7 @@ private:
      *  the box goes back to the last number that was. */
     bool rateValide();
 
+    Registro m_registro;
     Bollo::Aliquota m_aliquota;
     int m_ultimeRate = Piano::kMinimoRate;
 };

@@ -7,7 +7,6 @@
 #include "app/servizi.h"
 #include "app/tastiera.h"
 #include "archive/testo.h"
-#include "notes/TfrmCambiali.h"
 #include "notes/impostazionistampa.h"
 #include "notes/messaggi.h"
 #include "reports/definizioni.h"
@@ -31,8 +30,9 @@ const QString kMsgMargineAlLimite =
 
 } // namespace
 
-TfrmStampaCambiale::TfrmStampaCambiale(QWidget* parent)
+TfrmStampaCambiale::TfrmStampaCambiale(TCambiale nota, QWidget* parent)
     : QDialog(parent)
+    , m_nota(std::move(nota))
 {
     setupUi(this);
     Grafica::finestraFissa(this);
@@ -160,8 +160,8 @@ std::pair<int, int> TfrmStampaCambiale::margini() const
 Report::Pagine TfrmStampaCambiale::pagineCambiale() const
 {
     const auto [superiore, sinistro] = margini();
-    const Report::Definizione cambiale = Report::cambiale(
-        frmCambiali->recordDaSchermo(), superiore, sinistro, optOrizzontale->isChecked());
+    const Report::Definizione cambiale =
+        Report::cambiale(m_nota, superiore, sinistro, optOrizzontale->isChecked());
     return Report::prepara(cambiale, servizi().oggi());
 }
 

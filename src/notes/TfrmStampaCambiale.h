@@ -1,8 +1,9 @@
 #pragma once
 
+#include "archive/cambiale.h"
 #include "ui_TfrmStampaCambiale.h"
 
-#include "reports/report.h"
+#include "pagine/report.h"
 
 #include <QDialog>
 
@@ -12,7 +13,8 @@ class TfrmStampaCambiale : public QDialog, public Ui::TfrmStampaCambiale
 {
     Q_OBJECT
 public:
-    explicit TfrmStampaCambiale(QWidget* parent = nullptr);
+    /** `nota` is the note on the register's screen, the one printed. */
+    explicit TfrmStampaCambiale(TCambiale nota, QWidget* parent = nullptr);
 
 protected:
     void showEvent(QShowEvent* evento) override;
@@ -35,4 +37,5 @@ private:
     Report::Pagine pagineCambiale() const;
     /** The captions of the texts that will print cut, one per line. */
     QString elencoTagliati() const;
+    TCambiale m_nota;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/report.h"
+#include "pagine/report.h"
 
 #include <QSvgRenderer>
 #include <QWidget>

@@ -2,7 +2,7 @@
 
 #include "archive/anagrafica.h"
 #include "archive/cambiale.h"
-#include "reports/report.h"
+#include "pagine/report.h"
 
 #include <QDateTime>
 

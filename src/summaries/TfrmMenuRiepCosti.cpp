@@ -246,8 +246,9 @@ void TfrmMenuRiepCosti::btnVisualizzaClick()
         return;
     }
     try {
-        TfrmRiepCosti prospetto(this);
+        TfrmRiepCosti prospetto(richiesta(), this);
         servizi().mostraModale(prospetto);
+        lblAttendere->hide();
     } catch (const std::exception&) {
         lblAttendere->hide();
         servizi().messaggio(this, kMsgFileNonAccessibile);
@@ -257,4 +258,9 @@ void TfrmMenuRiepCosti::btnVisualizzaClick()
 void TfrmMenuRiepCosti::btnEsciClick()
 {
     close();
+}
+
+TfrmRiepCosti::Richiesta TfrmMenuRiepCosti::richiesta() const
+{
+    return { txtCliente->text(), lblDataInizio->text(), lblDataFine->text() };
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/schermopieno.h"
+#include "summaries/TfrmRiepCosti.h"
 #include "summaries/riepiloghi.h"
 #include "ui_TfrmMenuRiepCosti.h"
 
@@ -11,6 +12,9 @@ class TfrmMenuRiepCosti : public SchermoPieno, public Ui::TfrmMenuRiepCosti
     Q_OBJECT
 public:
     explicit TfrmMenuRiepCosti(QWidget* parent = nullptr);
+
+    /** What the boxes ask the statement for, as they stand. */
+    TfrmRiepCosti::Richiesta richiesta() const;
 
 protected:
     void showEvent(QShowEvent* evento) override;

@@ -6,11 +6,10 @@
 #include "app/servizi.h"
 #include "app/tastiera.h"
 #include "archive/testo.h"
-#include "monitoring/messaggi.h"
+#include "elenchi/messaggi.h"
 #include "monitoring/scadenze.h"
 #include "reports/definizioni.h"
 #include "reports/stampa.h"
-#include "summaries/TfrmMenuRiepCosti.h"
 #include "summaries/messaggi.h"
 #include "summaries/riepiloghi.h"
 
@@ -19,8 +18,9 @@
 
 QString TfrmRiepCosti::s_ultimaRicerca;
 
-TfrmRiepCosti::TfrmRiepCosti(QWidget* parent)
+TfrmRiepCosti::TfrmRiepCosti(Richiesta richiesta, QWidget* parent)
     : QDialog(parent)
+    , m_richiesta(std::move(richiesta))
 {
     setupUi(this);
     setWindowFlags(
@@ -84,14 +84,14 @@ void TfrmRiepCosti::showEvent(QShowEvent* evento)
 
 void TfrmRiepCosti::formShow()
 {
-    const QString filtro = frmMenuRiepCosti->txtCliente->text();
+    const QString& filtro = m_richiesta.cliente;
     const QString debitore = Testo::taglia(filtro);
     titTipologia->setText(debitore.isEmpty() ? kNessunDebitore : debitore);
     m_elenco->azzeraRicerca();
     m_elenco->svuota();
 
-    const QString dal = Testo::taglia(frmMenuRiepCosti->lblDataInizio->text());
-    const QString al = Testo::taglia(frmMenuRiepCosti->lblDataFine->text());
+    const QString dal = Testo::taglia(m_richiesta.dal);
+    const QString al = Testo::taglia(m_richiesta.al);
     Riepiloghi::Decimillesimi totale = 0;
     try {
         Riepiloghi::Prospetto prospetto = Riepiloghi::prospetto(servizi().cartellaProgramma(),
@@ -127,7 +127,5 @@ void TfrmRiepCosti::imgGuidaClick()
 void TfrmRiepCosti::done(int risultato)
 {
     m_elenco->svuota();
-    if (frmMenuRiepCosti)
-        frmMenuRiepCosti->lblAttendere->hide();
     QDialog::done(risultato);
 }

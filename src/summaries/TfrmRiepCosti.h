@@ -1,6 +1,6 @@
 #pragma once
 
-#include "monitoring/elencorighe.h"
+#include "elenchi/elencorighe.h"
 #include "ui_TfrmRiepCosti.h"
 
 #include <QDialog>
@@ -11,7 +11,15 @@ class TfrmRiepCosti : public QDialog, public Ui::TfrmRiepCosti
 {
     Q_OBJECT
 public:
-    explicit TfrmRiepCosti(QWidget* parent = nullptr);
+    /** What the request asks for: the debtor filter as typed, the interval's two dates. */
+    struct Richiesta
+    {
+        QString cliente;
+        QString dal;
+        QString al;
+    };
+
+    explicit TfrmRiepCosti(Richiesta richiesta, QWidget* parent = nullptr);
 
     ElencoRighe* elenco() const { return m_elenco; }
 
@@ -28,6 +36,7 @@ private slots:
 private:
     void formShow();
 
+    Richiesta m_richiesta;
     ElencoRighe* m_elenco;
     static QString s_ultimaRicerca;
 };

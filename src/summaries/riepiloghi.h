@@ -1,6 +1,6 @@
 #pragma once
 
-#include "monitoring/scansione.h"
+#include "elenchi/scansione.h"
 
 #include <QDate>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "checks/apertura.h"
+#include "checks/aperturacontrolli.h"
 #include "checks/messaggi.h"
 #include "supporto/serviziprova.h"
 

@@ -1,6 +1,6 @@
 // Any bytes as the note archive: the three note lists scan it without failing, and every line
 // they give points at a whole record of the file.
-#include "monitoring/elenchi.h"
+#include "monitoring/elenchicambiali.h"
 
 #include <QDir>
 #include <QFile>
@@ -32,15 +32,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t dime
             if (posizione < 1 || posizione > conta)
                 std::abort();
         }
-        Elenchi::avvisoIlleggibili(esito.illeggibili);
+        Scansione::avvisoIlleggibili(esito.illeggibili);
     };
     const QDate oggi(2025, 3, 10);
-    verifica(Elenchi::cambialiInScadenza(percorso, oggi));
-    verifica(Elenchi::cambialiScadute(percorso, oggi));
-    std::array<QString, Elenchi::kNumeroCriteri> criteri;
-    verifica(Elenchi::trovaCambiali(percorso, criteri));
+    verifica(ElenchiCambiali::cambialiInScadenza(percorso, oggi));
+    verifica(ElenchiCambiali::cambialiScadute(percorso, oggi));
+    std::array<QString, ElenchiCambiali::kNumeroCriteri> criteri;
+    verifica(ElenchiCambiali::trovaCambiali(percorso, criteri));
     criteri[0] = QStringLiteral("forl");
     criteri[3] = QStringLiteral("2025");
-    verifica(Elenchi::trovaCambiali(percorso, criteri));
+    verifica(ElenchiCambiali::trovaCambiali(percorso, criteri));
     return 0;
 }

@@ -1,8 +1,8 @@
 #include "archive/archivi.h"
 #include "archive/cp1252.h"
-#include "monitoring/elenchi.h"
-#include "monitoring/ricerca.h"
-#include "monitoring/righe.h"
+#include "elenchi/ricerca.h"
+#include "elenchi/righe.h"
+#include "monitoring/elenchicambiali.h"
 #include "monitoring/scadenze.h"
 
 #include <QTemporaryDir>
@@ -295,24 +295,24 @@ void TestElenchi::scansioni()
             archivio.accoda(c);
     }
 
-    const auto inScadenza = Elenchi::cambialiInScadenza(percorso, kOggi);
+    const auto inScadenza = ElenchiCambiali::cambialiInScadenza(percorso, kOggi);
     QCOMPARE(posizioni(inScadenza.righe), (std::vector<qint64> { 1, 4 }));
     QCOMPARE(inScadenza.illeggibili, (std::vector<qint64> { 2, 5 }));
     QCOMPARE(inScadenza.righe[1].testo, Righe::rigaMonitoraggio(note[3]));
 
-    const auto scadute = Elenchi::cambialiScadute(percorso, kOggi);
+    const auto scadute = ElenchiCambiali::cambialiScadute(percorso, kOggi);
     QCOMPARE(posizioni(scadute.righe), (std::vector<qint64> { 1, 5 }));
     QCOMPARE(scadute.illeggibili, (std::vector<qint64> { 2 }));
     QCOMPARE(scadute.righe[1].testo, Righe::rigaMonitoraggio(note[4]));
 
-    std::array<QString, Elenchi::kNumeroCriteri> criteri;
+    std::array<QString, ElenchiCambiali::kNumeroCriteri> criteri;
     criteri[0] = QStringLiteral("rossi");
-    const auto trovate = Elenchi::trovaCambiali(percorso, criteri);
+    const auto trovate = ElenchiCambiali::trovaCambiali(percorso, criteri);
     QCOMPARE(posizioni(trovate.righe), (std::vector<qint64> { 1, 2, 5 }));
     QVERIFY(trovate.illeggibili.empty());
     QCOMPARE(trovate.righe[2].testo, Righe::rigaArchivio(note[4]));
     criteri[0].clear();
-    QCOMPARE(Elenchi::trovaCambiali(percorso, criteri).righe.size(), note.size());
+    QCOMPARE(ElenchiCambiali::trovaCambiali(percorso, criteri).righe.size(), note.size());
 }
 
 void TestElenchi::avvisoIlleggibili_data()
@@ -338,7 +338,7 @@ void TestElenchi::avvisoIlleggibili()
 {
     QFETCH(std::vector<qint64>, posizioni);
     QFETCH(QString, atteso);
-    QCOMPARE(Elenchi::avvisoIlleggibili(posizioni), atteso);
+    QCOMPARE(Scansione::avvisoIlleggibili(posizioni), atteso);
 }
 
 void TestElenchi::ritrovaLaSchedaCliccata()
@@ -376,9 +376,9 @@ void TestElenchi::archivioInaccessibile()
 {
     QTemporaryDir cartella;
     const QString percorso = cartella.path() + QStringLiteral("/non/esiste/");
-    QVERIFY_THROWS_EXCEPTION(ErroreArchivio, Elenchi::cambialiInScadenza(percorso, kOggi));
+    QVERIFY_THROWS_EXCEPTION(ErroreArchivio, ElenchiCambiali::cambialiInScadenza(percorso, kOggi));
     QVERIFY_THROWS_EXCEPTION(
-        ErroreArchivio, Elenchi::trovaCambiali(percorso, std::array<QString, 10> {}));
+        ErroreArchivio, ElenchiCambiali::trovaCambiali(percorso, std::array<QString, 10> {}));
 }
 
 QTEST_GUILESS_MAIN(TestElenchi)

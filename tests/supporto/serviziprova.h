@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/servizi.h"
-#include "reports/report.h"
+#include "pagine/report.h"
 
 #include <QList>
 #include <QStringList>

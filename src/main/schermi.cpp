@@ -1,0 +1,83 @@
+#include "main/schermi.h"
+
+#include "app/TfrmAvvio.h"
+#include "app/TfrmCambiaPassword.h"
+#include "app/TfrmPassword.h"
+#include "app/servizi.h"
+#include "debtors/TfrmAnagrafica.h"
+#include "debtors/aperturaanagrafica.h"
+#include "monitoring/aperturacambiale.h"
+#include "monitoring/contodaincassare.h"
+#include "notes/TfrmCambiali.h"
+#include "summaries/TfrmMenuRiepCosti.h"
+
+#include <memory>
+
+namespace {
+
+// The screens below know nothing of the ones above them: here each learns where its work goes.
+void collegaSchermi()
+{
+    auto conto = std::make_shared<ContoDaIncassare>();
+    frmAvvio->impostaDestinazioni({
+        frmAnagrafica,
+        frmCambiali,
+        frmMenuRiepCosti,
+        [] { frmCambiali->cmdInScadenza->click(); },
+        [conto] {
+            return conto->quante(
+                servizi().cartellaProgramma(), servizi().oggi(), servizi().adesso());
+        },
+    });
+
+    AperturaCambiale::impostaRegistro([](const TCambiale& cambiale, qint64 posizione) {
+        frmCambiali->mostraCambiale(cambiale);
+        frmCambiali->lblPosizione->setText(QString::number(posizione));
+    });
+
+    AperturaAnagrafica::impostaDestinazione(
+        [](const QString& modo, const Anagrafiche::PerCambiale& dati) {
+            if (modo == QLatin1String("riepilogo")) {
+                frmMenuRiepCosti->txtCliente->setText(dati.codFisc);
+                return;
+            }
+            frmCambiali->txtDebitore->setText(dati.debitore);
+            frmCambiali->txtCodFisc->setText(dati.codFisc);
+            frmCambiali->txtIndirizzo->setText(dati.indirizzo);
+            frmCambiali->txtCap->setText(dati.cap);
+            frmCambiali->txtLoc->setText(dati.loc);
+            frmCambiali->txtProv->setText(dati.prov);
+            frmCambiali->txtTel->setText(dati.tel);
+        });
+}
+
+} // namespace
+
+void creaSchermi()
+{
+    frmPassword = new TfrmPassword;
+    frmAvvio = new TfrmAvvio;
+    frmCambiaPassword = new TfrmCambiaPassword;
+    frmCambiali = new TfrmCambiali;
+    frmAnagrafica = new TfrmAnagrafica;
+    frmMenuRiepCosti = new TfrmMenuRiepCosti;
+    collegaSchermi();
+}
+
+void distruggiSchermi()
+{
+    AperturaCambiale::impostaRegistro({});
+    AperturaAnagrafica::impostaDestinazione({});
+    delete frmMenuRiepCosti;
+    delete frmAnagrafica;
+    delete frmCambiali;
+    delete frmCambiaPassword;
+    delete frmAvvio;
+    delete frmPassword;
+    frmMenuRiepCosti = nullptr;
+    frmAnagrafica = nullptr;
+    frmCambiali = nullptr;
+    frmCambiaPassword = nullptr;
+    frmAvvio = nullptr;
+    frmPassword = nullptr;
+}
