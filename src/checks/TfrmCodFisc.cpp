@@ -1,11 +1,7 @@
 #include "checks/TfrmCodFisc.h"
 
 #include "app/comportamenti.h"
-#include "app/servizi.h"
 #include "app/tastiera.h"
-#include "archive/testo.h"
-#include "checks/controlli.h"
-#include "checks/messaggi.h"
 
 TfrmCodFisc::TfrmCodFisc(QWidget* parent)
     : DialogoControllo(parent)
@@ -19,14 +15,5 @@ TfrmCodFisc::TfrmCodFisc(QWidget* parent)
 
 void TfrmCodFisc::btnControllaClick()
 {
-    const QString codice = Testo::maiuscoleAZ(txtCodFisc->text());
-    if (codice.size() != 16) {
-        avvisaERiprova(kMsgCodFiscLunghezza);
-        return;
-    }
-    if (Controlli::codiceFiscaleValido(codice))
-        servizi().informazione(this, kMsgCodFiscValido);
-    else
-        servizi().avviso(this, kMsgCodFiscErrato);
-    accept();
+    rispondi(Controlli::verdettoCodiceFiscale(txtCodFisc->text()));
 }

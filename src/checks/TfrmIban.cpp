@@ -1,11 +1,7 @@
 #include "checks/TfrmIban.h"
 
 #include "app/comportamenti.h"
-#include "app/servizi.h"
 #include "app/tastiera.h"
-#include "archive/testo.h"
-#include "checks/controlli.h"
-#include "checks/messaggi.h"
 
 TfrmIban::TfrmIban(QWidget* parent)
     : DialogoControllo(parent)
@@ -18,14 +14,5 @@ TfrmIban::TfrmIban(QWidget* parent)
 
 void TfrmIban::btnControllaClick()
 {
-    const QString iban = Testo::taglia(txtIban->text());
-    if (iban.size() != 27) {
-        avvisaERiprova(kMsgIbanLunghezza);
-        return;
-    }
-    if (Controlli::ibanValido(iban))
-        servizi().informazione(this, kMsgIbanValido);
-    else
-        servizi().avviso(this, kMsgIbanErrato);
-    accept();
+    rispondi(Controlli::verdettoIban(txtIban->text()));
 }

@@ -1,11 +1,7 @@
 #include "checks/TfrmPartitaIva.h"
 
 #include "app/comportamenti.h"
-#include "app/servizi.h"
 #include "app/tastiera.h"
-#include "archive/testo.h"
-#include "checks/controlli.h"
-#include "checks/messaggi.h"
 
 TfrmPartitaIva::TfrmPartitaIva(QWidget* parent)
     : DialogoControllo(parent)
@@ -19,15 +15,5 @@ TfrmPartitaIva::TfrmPartitaIva(QWidget* parent)
 
 void TfrmPartitaIva::btnControllaClick()
 {
-    const QString partitaIva = Testo::maiuscoleAZ(txtPartitaIva->text());
-    if (partitaIva.size() != 11) {
-        avvisaERiprova(kMsgPartitaIvaLunghezza);
-        return;
-    }
-    if (Controlli::partitaIvaValida(partitaIva))
-        servizi().informazione(
-            this, kMsgPartitaIvaValida.arg(Controlli::ufficioIva(partitaIva.mid(7, 3))));
-    else
-        servizi().avviso(this, kMsgPartitaIvaErrata);
-    accept();
+    rispondi(Controlli::verdettoPartitaIva(txtPartitaIva->text()));
 }

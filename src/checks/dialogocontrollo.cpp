@@ -24,10 +24,22 @@ void DialogoControllo::prepara(QLabel* logo, const QString& banner, QLineEdit* c
     connect(chiudi, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void DialogoControllo::avvisaERiprova(const QString& testo)
+void DialogoControllo::rispondi(const Controlli::VerdettoControllo& verdetto)
 {
-    servizi().avviso(this, testo);
-    m_casella->setFocus(Qt::OtherFocusReason);
+    switch (verdetto.tipo) {
+    case Controlli::VerdettoControllo::Informazione:
+        servizi().informazione(this, verdetto.testo);
+        break;
+    case Controlli::VerdettoControllo::Avviso:
+        servizi().avviso(this, verdetto.testo);
+        break;
+    case Controlli::VerdettoControllo::Nessuno:
+        break;
+    }
+    if (verdetto.restaAperto)
+        m_casella->setFocus(Qt::OtherFocusReason);
+    else
+        accept();
 }
 
 void DialogoControllo::showEvent(QShowEvent* evento)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "checks/verdetti.h"
+
 #include <QDialog>
 
 class QLabel;
@@ -22,8 +24,9 @@ protected:
     /** Runs the check of Controlla. */
     virtual void btnControllaClick() = 0;
 
-    /** A warning that keeps the dialog open with the focus back in the box. */
-    void avvisaERiprova(const QString& testo);
+    /** Shows the verdict's message, then either puts the focus back in the box for another
+     *  try or closes the dialog. */
+    void rispondi(const Controlli::VerdettoControllo& verdetto);
 
     void showEvent(QShowEvent* evento) override;
 

@@ -22,6 +22,7 @@
 #include "notes/TfrmStampaCambiale.h"
 #include "notes/importi.h"
 #include "notes/messaggi.h"
+#include "notes/pagato.h"
 #include "reports/TfrmExpCambiali.h"
 
 #include <QFocusEvent>
@@ -36,8 +37,6 @@ namespace {
 
 const QString kFileIni = QStringLiteral("Tirvanto.ini");
 const QString kSezioneIni = QStringLiteral("Cambiale");
-const QString kPagato = QStringLiteral("Sì");
-const QString kNonPagato = QStringLiteral("No");
 
 // Leaving a box because another window came up (a message box, a dialog) is not leaving it.
 bool uscitaVera(const QEvent* evento)
@@ -324,10 +323,8 @@ void TfrmCambiali::mostraCambiale(const TCambiale& c)
 {
     for (const Casella& casella : caselle())
         casella.casella->setText(Testo::taglia(c.*casella.campo));
-    if (c.Pagato == kPagato)
-        chkPagato->setChecked(true);
-    else if (c.Pagato == kNonPagato)
-        chkPagato->setChecked(false);
+    if (const std::optional<bool> spunta = Pagato::spunta(c.Pagato))
+        chkPagato->setChecked(*spunta);
     for (const Etichetta& e : etichette())
         e.etichetta->setText(Testo::taglia(c.*e.campo));
     m_riferimento = codifica(recordDaSchermo());
@@ -340,7 +337,7 @@ TCambiale TfrmCambiali::recordDaSchermo() const
         c.*casella.campo = Testo::taglia(casella.casella->text());
     for (const Etichetta& e : etichette())
         c.*e.campo = Testo::taglia(e.etichetta->text());
-    c.Pagato = chkPagato->isChecked() ? kPagato : kNonPagato;
+    c.Pagato = Pagato::campo(chkPagato->isChecked());
     return c;
 }
 

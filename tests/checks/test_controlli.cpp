@@ -1,8 +1,10 @@
 #include "checks/controlli.h"
+#include "checks/messaggi.h"
+#include "checks/verdetti.h"
 
 #include <QTest>
 
-// The four identifier checks as plain functions.
+// The four identifier checks as plain functions, and what each dialog answers.
 class TestControlli : public QObject
 {
     Q_OBJECT
@@ -17,6 +19,8 @@ private slots:
     void iban();
     void carta_data();
     void carta();
+    void verdetti_data();
+    void verdetti();
 };
 
 void TestControlli::codiceFiscale_data()
@@ -168,6 +172,92 @@ void TestControlli::carta()
     QFETCH(QString, tipo);
     QCOMPARE(Controlli::codiceCarta(numero), codice);
     QCOMPARE(Controlli::tipoCarta(codice, numero.trimmed()), tipo);
+}
+
+using Controlli::VerdettoControllo;
+using Verdetto = VerdettoControllo (*)(const QString&);
+Q_DECLARE_METATYPE(Verdetto)
+
+void TestControlli::verdetti_data()
+{
+    QTest::addColumn<Verdetto>("verdetto");
+    QTest::addColumn<QString>("testo");
+    QTest::addColumn<int>("tipo");
+    QTest::addColumn<QString>("messaggio");
+    QTest::addColumn<bool>("restaAperto");
+    constexpr int info = VerdettoControllo::Informazione;
+    constexpr int avviso = VerdettoControllo::Avviso;
+    const auto riga = [](const char* nome, Verdetto v, const QString& testo, int tipo,
+                          const QString& messaggio, bool restaAperto) {
+        QTest::newRow(nome) << v << testo << tipo << messaggio << restaAperto;
+    };
+
+    const Verdetto cf = Controlli::verdettoCodiceFiscale;
+    riga("cf: valido", cf, "RSSMRA85T10A562S", info, kMsgCodFiscValido, false);
+    riga("cf: minuscole", cf, "rssmra85t10a562s", info, kMsgCodFiscValido, false);
+    riga("cf: errato", cf, "RSSMRA85T10A562T", avviso, kMsgCodFiscErrato, false);
+    riga("cf: 15 caratteri", cf, "RSSMRA85T10A562", avviso, kMsgCodFiscLunghezza, true);
+    riga("cf: vuoto", cf, "", avviso, kMsgCodFiscLunghezza, true);
+    riga("cf: blank in testa non tolto", cf, " RSSMRA85T10A562S", avviso, kMsgCodFiscLunghezza,
+        true);
+    riga("cf: blank interno", cf, "AAAAAA 0A00A000I", avviso, kMsgCodFiscErrato, false);
+
+    const Verdetto piva = Controlli::verdettoPartitaIva;
+    riga("piva: valida", piva, "01234560587", info,
+        kMsgPartitaIvaValida.arg(QStringLiteral("Roma 1")), false);
+    riga("piva: valida, ufficio senza nome", piva, "00000000000", info,
+        kMsgPartitaIvaValida.arg(QString()), false);
+    riga("piva: errata", piva, "12345678904", avviso, kMsgPartitaIvaErrata, false);
+    riga("piva: con una lettera", piva, "1234567890A", avviso, kMsgPartitaIvaErrata, false);
+    riga(
+        "piva: blank in testa non tolto", piva, " 1234567890", avviso, kMsgPartitaIvaErrata, false);
+    riga("piva: dieci cifre", piva, "1234567890", avviso, kMsgPartitaIvaLunghezza, true);
+    riga("piva: vuota", piva, "", avviso, kMsgPartitaIvaLunghezza, true);
+
+    const Verdetto iban = Controlli::verdettoIban;
+    riga("iban: valido", iban, "IT60X0542811101000000123456", info, kMsgIbanValido, false);
+    riga("iban: minuscole", iban, "it60x0542811101000000123456", info, kMsgIbanValido, false);
+    riga("iban: blank attorno tolti", iban, "  IT60X0542811101000000123456 ", info, kMsgIbanValido,
+        false);
+    riga("iban: errato", iban, "IT60X0542811101000000123457", avviso, kMsgIbanErrato, false);
+    riga("iban: IBAN davanti conta nei 27", iban, "IBAN DE89370400440532013000", info,
+        kMsgIbanValido, false);
+    riga("iban: IBAN davanti a 27 caratteri", iban, "IBAN IT60X0542811101000000123456", avviso,
+        kMsgIbanLunghezza, true);
+    riga("iban: a gruppi di quattro", iban, "IT60 X054 2811 1010 0000 0123 456", avviso,
+        kMsgIbanLunghezza, true);
+    riga("iban: vuoto", iban, "", avviso, kMsgIbanLunghezza, true);
+
+    const Verdetto carta = Controlli::verdettoCarta;
+    riga("carta: Visa", carta, "4111111111111111", info,
+        kMsgCartaValida.arg(QStringLiteral("4111111111111111"), QStringLiteral("Visa")), false);
+    riga("carta: a gruppi, blank attorno", carta, " 4111 1111 1111 1111 ", info,
+        kMsgCartaValida.arg(QStringLiteral("4111 1111 1111 1111"), QStringLiteral("Visa")), false);
+    riga("carta: American Express", carta, "378282246310005", info,
+        kMsgCartaValida.arg(QStringLiteral("378282246310005"), QStringLiteral("American Express")),
+        false);
+    riga("carta: errata", carta, "4111111111111112", avviso, kMsgCartaErrata, false);
+    riga("carta: cifre oltre il ventesimo carattere", carta, "4521 1111 1111 1111 128", avviso,
+        kMsgCartaErrata, false);
+    riga("carta: valida senza tipo, 32", carta, "32000000000002", VerdettoControllo::Nessuno, "",
+        false);
+    riga("carta: comincia con 7", carta, "7000000000000005", avviso, kMsgCartaErrata, true);
+    riga("carta: uno zero", carta, "0", avviso, kMsgCartaErrata, true);
+    riga("carta: vuota", carta, "", avviso, kMsgCartaVuota, true);
+    riga("carta: solo blank", carta, "   ", avviso, kMsgCartaVuota, true);
+}
+
+void TestControlli::verdetti()
+{
+    QFETCH(Verdetto, verdetto);
+    QFETCH(QString, testo);
+    QFETCH(int, tipo);
+    QFETCH(QString, messaggio);
+    QFETCH(bool, restaAperto);
+    const VerdettoControllo v = verdetto(testo);
+    QCOMPARE(int(v.tipo), tipo);
+    QCOMPARE(v.testo, messaggio);
+    QCOMPARE(v.restaAperto, restaAperto);
 }
 
 QTEST_GUILESS_MAIN(TestControlli)
