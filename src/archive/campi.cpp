@@ -12,14 +12,8 @@ QByteArrayView byteCampo(QByteArrayView record, int offset, int capacita)
     const int dichiarata = static_cast<unsigned char>(record[offset]);
     const qsizetype disponibili = record.size() - offset - 1;
     const qsizetype lunghezza = std::min<qsizetype>({ dichiarata, capacita, disponibili });
-    // Bytes up to 0x20 are exactly the characters up to U+0020 that trimming removes, so the
-    // bytes are trimmed before decoding (lists decode hundreds of thousands of fields).
-    QByteArrayView testo = record.sliced(offset + 1, lunghezza);
-    while (!testo.isEmpty() && static_cast<unsigned char>(testo.front()) <= 0x20)
-        testo = testo.sliced(1);
-    while (!testo.isEmpty() && static_cast<unsigned char>(testo.back()) <= 0x20)
-        testo.chop(1);
-    return testo;
+    // Trimmed before decoding (lists decode hundreds of thousands of fields).
+    return Testo::tagliataByte(record.sliced(offset + 1, lunghezza));
 }
 
 QString leggiCampo(QByteArrayView record, int offset, int capacita)

@@ -16,6 +16,26 @@ struct CampoRecord
     int capacita;
 };
 
+/** Where a field lies in a record: the offset of its length byte and its capacity. */
+struct PostoCampo
+{
+    int offset = -1; // -1: the layout has no such field
+    int capacita = 0;
+};
+
+/** The place of `membro` in the layout `campi`, every field taking its capacity + 1 bytes. */
+template <typename Record>
+constexpr PostoCampo postoCampo(std::span<const CampoRecord<Record>> campi, QString Record::*membro)
+{
+    int offset = 0;
+    for (const auto& campo : campi) {
+        if (campo.membro == membro)
+            return { offset, campo.capacita };
+        offset += campo.capacita + 1;
+    }
+    return {};
+}
+
 /** Reads the field of capacity `capacita` at `offset`: a length over capacity counts as
  *  capacity, the text is decoded and trimmed. */
 QString leggiCampo(QByteArrayView record, int offset, int capacita);

@@ -6,11 +6,7 @@ namespace {
 template <typename Record, std::size_t N>
 int capacitaDi(const std::array<CampoRecord<Record>, N>& campi, QString Record::*membro)
 {
-    for (const auto& campo : campi) {
-        if (campo.membro == membro)
-            return campo.capacita;
-    }
-    return 0;
+    return postoCampo(std::span<const CampoRecord<Record>>(campi), membro).capacita;
 }
 
 } // namespace

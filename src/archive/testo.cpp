@@ -1,5 +1,14 @@
 #include "archive/testo.h"
 
+namespace {
+
+constexpr char16_t minuscola(char16_t c)
+{
+    return c >= u'A' && c <= u'Z' ? char16_t(c + 0x20) : c;
+}
+
+} // namespace
+
 namespace Testo {
 
 QStringView tagliata(QStringView testo)
@@ -18,6 +27,15 @@ QString taglia(QStringView testo)
     return tagliata(testo).toString();
 }
 
+QByteArrayView tagliataByte(QByteArrayView testo)
+{
+    while (!testo.isEmpty() && static_cast<unsigned char>(testo.front()) <= 0x20)
+        testo = testo.sliced(1);
+    while (!testo.isEmpty() && static_cast<unsigned char>(testo.back()) <= 0x20)
+        testo.chop(1);
+    return testo;
+}
+
 QString maiuscoleAZ(QString testo)
 {
     for (QChar& c : testo) {
@@ -34,6 +52,19 @@ QString minuscoleAZ(QString testo)
             c = QChar(c.unicode() + 0x20);
     }
     return testo;
+}
+
+bool contiene(QStringView testo, QStringView cercato)
+{
+    for (qsizetype i = 0; i + cercato.size() <= testo.size(); ++i) {
+        qsizetype j = 0;
+        while (j < cercato.size()
+            && minuscola(testo[i + j].unicode()) == minuscola(cercato[j].unicode()))
+            ++j;
+        if (j == cercato.size())
+            return true;
+    }
+    return false;
 }
 
 } // namespace Testo

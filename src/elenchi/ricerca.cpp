@@ -11,7 +11,7 @@ Criteri::Criteri(std::span<const QString> testi)
 {
     for (size_t i = 0; i < testi.size(); ++i) {
         if (attivo(testi[i]))
-            m_attivi.emplace_back(i, Testo::minuscoleAZ(testi[i]));
+            m_attivi.emplace_back(i, testi[i]);
     }
 }
 

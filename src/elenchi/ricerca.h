@@ -29,7 +29,7 @@ public:
     bool soddisfa(Campo campo) const
     {
         for (const auto& [indice, testo] : m_attivi) {
-            if (!Testo::minuscoleAZ(campo(indice)).contains(testo))
+            if (!Testo::contiene(campo(indice), testo))
                 return false;
         }
         return true;
@@ -41,7 +41,7 @@ public:
     }
 
 private:
-    std::vector<std::pair<size_t, QString>> m_attivi; // field index, folded text
+    std::vector<std::pair<size_t, QString>> m_attivi; // field index, text
 };
 
 } // namespace Ricerca

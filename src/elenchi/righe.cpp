@@ -104,7 +104,7 @@ int trovaProssima(
         if (!stessa && passo == n)
             break;
         const int i = (inizio + passo) % n;
-        if (Testo::minuscoleAZ(righe[size_t(i)].testo).contains(s))
+        if (Testo::contiene(righe[size_t(i)].testo, s))
             return i;
     }
     return -1;

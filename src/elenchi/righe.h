@@ -65,13 +65,10 @@ std::vector<ColonnaPosta> posiziona(
     std::vector<ColonnaPosta> poste;
     for (const Colonna<Record>& c : colonne) {
         ColonnaPosta posta { c.letterale, -1, 0, c.larghezza };
-        int offset = 0;
-        for (const auto& campo : campi) {
-            if (c.campo && campo.membro == c.campo) {
-                posta.offset = offset;
-                posta.capacita = campo.capacita;
-            }
-            offset += campo.capacita + 1;
+        if (c.campo) {
+            const PostoCampo posto = postoCampo(campi, c.campo);
+            posta.offset = posto.offset;
+            posta.capacita = posto.capacita;
         }
         poste.push_back(posta);
     }

@@ -52,14 +52,8 @@ std::vector<CampoScelto<Record>> scegli(
 {
     std::vector<CampoScelto<Record>> scelti;
     for (QString Record::*membro : membri) {
-        int offset = 0;
-        for (const auto& campo : campi) {
-            if (campo.membro == membro) {
-                scelti.push_back({ membro, offset, campo.capacita });
-                break;
-            }
-            offset += campo.capacita + 1;
-        }
+        if (const PostoCampo posto = postoCampo(campi, membro); posto.offset >= 0)
+            scelti.push_back({ membro, posto.offset, posto.capacita });
     }
     return scelti;
 }

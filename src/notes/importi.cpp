@@ -1,5 +1,6 @@
 #include "notes/importi.h"
 
+#include "archive/importo.h"
 #include "archive/testo.h"
 
 #include <algorithm>
@@ -32,34 +33,12 @@ QString treCifre(int n)
     return QLatin1String(kCentinaia[h]) + testo;
 }
 
-bool soloCifre(QStringView testo)
-{
-    for (const QChar c : testo) {
-        if (c < u'0' || c > u'9')
-            return false;
-    }
-    return true;
-}
-
 QString senzaZeriIniziali(QString cifre)
 {
     qsizetype i = 0;
     while (i + 1 < cifre.size() && cifre[i] == u'0')
         ++i;
     return cifre.mid(i);
-}
-
-// Adds one unit at the last digit of a digit string, carrying to the left.
-QString piuUno(QString cifre)
-{
-    for (qsizetype i = cifre.size() - 1; i >= 0; --i) {
-        if (cifre[i] != u'9') {
-            cifre[i] = QChar(cifre[i].unicode() + 1);
-            return cifre;
-        }
-        cifre[i] = u'0';
-    }
-    return u'1' + cifre;
 }
 
 } // namespace
@@ -93,33 +72,17 @@ QString inLettere(quint64 euro, int centesimi, bool negativo)
 
 QString inLettere(QStringView importo)
 {
-    QStringView testo = importo.trimmed();
-    bool negativo = false;
-    if (testo.startsWith(u'-') || testo.startsWith(u'+')) {
-        negativo = testo.startsWith(u'-');
-        testo = testo.sliced(1);
-    }
-    qsizetype virgola = testo.indexOf(u',');
-    if (virgola < 0)
-        virgola = testo.indexOf(u'.');
-    const QStringView intera = virgola < 0 ? testo : testo.first(virgola);
-    const QStringView frazione = virgola < 0 ? QStringView() : testo.sliced(virgola + 1);
-    if ((intera.isEmpty() && frazione.isEmpty()) || !soloCifre(intera) || !soloCifre(frazione))
+    const std::optional<::Importo::Decimillesimi> letto = ::Importo::leggi(importo);
+    if (!letto)
         return {};
-
+    const bool negativo = *letto < 0;
+    const ::Importo::Decimillesimi valore = negativo ? -*letto : *letto;
     // Whole euros beyond the billions are ignored, so only the last 12 digits matter.
-    const QString cifre =
-        senzaZeriIniziali(intera.isEmpty() ? QStringLiteral("0") : intera.toString());
-    quint64 euro = cifre.right(12).toULongLong();
-    // Cents: the first two fraction digits, rounded on the rest, ties to even.
-    const QString f = frazione.toString() + QStringLiteral("00");
-    int centesimi = f.left(2).toInt();
-    const QStringView resto = QStringView(f).sliced(2);
-    const bool dopoLaMeta = !resto.isEmpty() && resto[0] == u'5'
-        && std::any_of(resto.begin() + 1, resto.end(), [](QChar c) { return c != u'0'; });
-    const bool oltreMeta = !resto.isEmpty() && (resto[0] > u'5' || dopoLaMeta);
-    const bool proprioMeta = !resto.isEmpty() && resto[0] == u'5' && !dopoLaMeta;
-    if (oltreMeta || (proprioMeta && centesimi % 2 == 1))
+    quint64 euro = quint64(valore / 10000 % 1'000'000'000'000);
+    // Cents: the first two decimals, rounded on the other two, ties to even.
+    int centesimi = int(valore % 10000 / 100);
+    const int resto = int(valore % 100);
+    if (resto > 50 || (resto == 50 && centesimi % 2 == 1))
         ++centesimi;
     if (centesimi == 100) {
         centesimi = 0;
@@ -130,37 +93,10 @@ QString inLettere(QStringView importo)
 
 QString normalizzaTotale(QStringView totale)
 {
-    const QStringView testo = totale.trimmed();
-    if (testo.isEmpty())
+    const std::optional<::Importo::Decimillesimi> letto = ::Importo::leggi(totale);
+    if (!letto || *letto < 0)
         return QStringLiteral("0,00");
-    const qsizetype virgola = testo.indexOf(u',');
-    QString intera = (virgola < 0 ? testo : testo.first(virgola)).toString();
-    QString frazione = virgola < 0 ? QString() : testo.sliced(virgola + 1).toString();
-    if ((intera.isEmpty() && frazione.isEmpty()) || !soloCifre(intera) || !soloCifre(frazione))
-        return QStringLiteral("0,00");
-
-    // Half up at the fourth decimal, on the decimal digits themselves.
-    if (frazione.size() > 4) {
-        const bool suPerArrotondare = frazione[4] >= u'5';
-        frazione.truncate(4);
-        if (suPerArrotondare) {
-            const QString tutto =
-                piuUno((intera.isEmpty() ? QStringLiteral("0") : intera) + frazione);
-            intera = tutto.chopped(4);
-            frazione = tutto.right(4);
-        }
-    }
-    intera = senzaZeriIniziali(intera.isEmpty() ? QStringLiteral("0") : intera);
-    while (frazione.endsWith(u'0'))
-        frazione.chop(1);
-
-    QString risultato = intera;
-    if (frazione.isEmpty())
-        return risultato + QStringLiteral(",00");
-    risultato += u',' + frazione;
-    if (frazione.size() == 1)
-        risultato += u'0';
-    return risultato;
+    return ::Importo::scrivi(*letto);
 }
 
 QString completaCentesimi(QStringView centesimi)
@@ -216,21 +152,12 @@ std::optional<Importo> leggiIncollato(QStringView testo)
 
 std::optional<qint64> inCentesimi(QStringView testo)
 {
-    const QStringView t = testo.trimmed();
-    qsizetype virgola = t.indexOf(u',');
-    if (virgola < 0)
-        virgola = t.indexOf(u'.');
-    const QStringView euro = virgola < 0 ? t : t.first(virgola);
-    const QStringView cent = virgola < 0 ? QStringView() : t.sliced(virgola + 1);
-    if (euro.isEmpty() || euro.size() > 15 || cent.size() > 2 || !soloCifre(euro)
-        || !soloCifre(cent))
+    constexpr ::Importo::Decimillesimi kOltre =
+        ::Importo::Decimillesimi(1'000'000'000'000'000) * 10000; // sixteen digits of euros
+    const std::optional<::Importo::Decimillesimi> letto = ::Importo::leggi(testo);
+    if (!letto || *letto < 0 || *letto >= kOltre || *letto % 100 != 0)
         return std::nullopt;
-    qint64 valore = euro.toLongLong() * 100;
-    if (cent.size() == 1)
-        valore += cent.toInt() * 10;
-    else if (cent.size() == 2)
-        valore += cent.toInt();
-    return valore;
+    return qint64(*letto / 100);
 }
 
 QString daCentesimi(qint64 centesimi)

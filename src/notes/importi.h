@@ -13,14 +13,13 @@ namespace Importi {
  *  ignored. */
 QString inLettere(quint64 euro, int centesimi = 0, bool negativo = false);
 
-/** The words of an amount written as text: digits with an optional sign and an optional
- *  fraction after "," or "."; the cents are the fraction rounded to two digits, ties to even.
- *  Empty when the text is not such a number. */
+/** The words of an amount written as text, read by Importo::leggi; the cents are its decimals
+ *  rounded to two digits, ties to even. Empty when the text does not read. */
 QString inLettere(QStringView importo);
 
-/** The total owed as the box keeps it on leaving: rounded half up at the fourth decimal,
- *  without trailing zeros, then with at least two decimals ("1500" gives "1500,00", ",5" gives
- *  "0,50", "12,34567" gives "12,3457"); "0,00" for an empty or unreadable text. */
+/** The total owed as the box keeps it on leaving: read by Importo::leggi (so rounded half up
+ *  at the fourth decimal) and written by Importo::scrivi ("1500" gives "1500,00", ",5" gives
+ *  "0,50", "12,34567" gives "12,3457"); "0,00" for a text that does not read or is negative. */
 QString normalizzaTotale(QStringView totale);
 
 /** Cents as the box keeps them on leaving: empty gives "00", one character c gives c + "0". */
@@ -42,8 +41,9 @@ struct Importo
  *  Empty for any other character, a second comma, or more than two digits of cents. */
 std::optional<Importo> leggiIncollato(QStringView testo);
 
-/** An amount in whole cents from its text: digits, then optionally a comma (or a dot) and one
- *  or two digits of cents ("1500", "1500,5", "1500,50"); empty for anything else. */
+/** An amount in whole cents, read by Importo::leggi ("1500", "1500,5", "1.500,50"); empty when
+ *  it does not read, is negative, has more than fifteen digits of euros or a fraction of a
+ *  cent. */
 std::optional<qint64> inCentesimi(QStringView testo);
 
 /** Cents as the program writes an amount: euros, a comma and two digits ("1500,50"). */

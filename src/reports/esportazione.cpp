@@ -4,7 +4,9 @@
 #include "archive/cambiale.h"
 #include "archive/cp1252.h"
 #include "archive/filerecord.h"
+#include "archive/importo.h"
 #include "archive/sostituzione.h"
+#include "archive/testo.h"
 
 #include <QDate>
 #include <QFile>
@@ -77,46 +79,23 @@ const Colonna kColonneAnagrafica[] = {
 };
 // clang-format on
 
-QByteArrayView taglia(QByteArrayView testo)
-{
-    qsizetype inizio = 0;
-    qsizetype fine = testo.size();
-    while (inizio < fine && static_cast<unsigned char>(testo[inizio]) <= 0x20)
-        ++inizio;
-    while (fine > inizio && static_cast<unsigned char>(testo[fine - 1]) <= 0x20)
-        --fine;
-    return testo.sliced(inizio, fine - inizio);
-}
-
 // Where a field lies in the record: offset of its length byte and its capacity.
-struct Campo
-{
-    int offset;
-    int capacita;
-};
+using Campo = PostoCampo;
 
 template <typename Record, std::size_t N>
 Campo campoDi(const std::array<CampoRecord<Record>, N>& campi, QString Record::*membro)
 {
-    int offset = 0;
-    for (const auto& campo : campi) {
-        if (campo.membro == membro)
-            return { offset, campo.capacita };
-        offset += campo.capacita + 1;
-    }
-    throw std::logic_error("campo sconosciuto");
+    const Campo campo = postoCampo(std::span<const CampoRecord<Record>>(campi), membro);
+    if (campo.offset < 0)
+        throw std::logic_error("campo sconosciuto");
+    return campo;
 }
 
-// The field's text as stored, read the way leggiCampo reads it but without decoding: the
-// export keeps the archive's own Windows-1252 bytes.
+// The field's text as stored, trimmed but not decoded: the export keeps the archive's own
+// Windows-1252 bytes.
 QByteArrayView testoGrezzo(QByteArrayView record, Campo campo)
 {
-    if (campo.offset >= record.size())
-        return {};
-    const int dichiarata = static_cast<unsigned char>(record[campo.offset]);
-    const qsizetype lunghezza =
-        std::min<qsizetype>({ dichiarata, campo.capacita, record.size() - campo.offset - 1 });
-    return taglia(record.sliced(campo.offset + 1, lunghezza));
+    return byteCampo(record, campo.offset, campo.capacita);
 }
 
 // One column of the export: one field, or several joined (with a blank between, or none).
@@ -185,7 +164,7 @@ Righe::Righe(int colonne)
 
 void Righe::aggiungiCella(QByteArrayView cp1252)
 {
-    m_testo += taglia(cp1252);
+    m_testo += Testo::tagliataByte(cp1252);
     if (quint64(m_testo.size()) > std::numeric_limits<quint32>::max())
         throw std::length_error("esportazione troppo grande");
     m_fini.push_back(quint32(m_testo.size()));
@@ -336,19 +315,18 @@ void esportaXls(const QString& percorso, const Foglio& foglio, const Righe& righ
 
 bool leggiImporto(QStringView testo, double& valore)
 {
-    const qsizetype virgola = testo.indexOf(u',');
-    const QStringView interi = virgola < 0 ? testo : testo.first(virgola);
-    const QStringView decimali = virgola < 0 ? QStringView() : testo.sliced(virgola + 1);
-    const auto soloCifre = [](QStringView t) {
-        return std::all_of(t.begin(), t.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-    };
-    // Up to 15 digits: a double holds them exactly.
-    if (interi.isEmpty() || !soloCifre(interi) || !soloCifre(decimali)
-        || (virgola >= 0 && decimali.isEmpty()) || interi.size() + decimali.size() > 15)
+    const std::optional<Importo::Decimillesimi> letto = Importo::leggi(testo);
+    if (!letto)
         return false;
-    valore = (interi.toString() + u'.'
-        + (decimali.isEmpty() ? QStringLiteral("0") : decimali.toString()))
-                 .toDouble();
+    // Up to 15 significant digits: a double holds them exactly.
+    QString cifre = Importo::scrivi(*letto < 0 ? -*letto : *letto).remove(u',');
+    while (cifre.size() > 1 && cifre.endsWith(u'0'))
+        cifre.chop(1);
+    while (cifre.size() > 1 && cifre.startsWith(u'0'))
+        cifre.remove(0, 1);
+    if (cifre.size() > 15)
+        return false;
+    valore = Importo::scrivi(*letto).replace(u',', u'.').toDouble();
     return true;
 }
 

@@ -102,8 +102,8 @@ void esportaXls(const QString& percorso, const Foglio& foglio, const Righe& righ
  *  ErroreEsportazione. */
 void esportaXlsx(const QString& percorso, const Foglio& foglio, const Righe& righe);
 
-/** An amount with a decimal comma ("1500,00", "1500", "0,5") as a number; false for anything
- *  else, which the workbook keeps as text. */
+/** An amount as Importo::leggi reads it ("1500,00", "-5", "1.500,50"), as a number; false for
+ *  anything else, and for more than 15 significant digits, which the workbook keeps as text. */
 bool leggiImporto(QStringView testo, double& valore);
 /** A whole number of digits only. */
 bool leggiIntero(QStringView testo, double& valore);

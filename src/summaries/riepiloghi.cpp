@@ -117,34 +117,11 @@ Verdetto verifica(const Data& inizio, const Data& fine)
     return verdetto;
 }
 
-namespace {
-
-constexpr char16_t minuscola(char16_t c)
-{
-    return c >= u'A' && c <= u'Z' ? char16_t(c + 0x20) : c;
-}
-
-// `cercato` (already folded) anywhere in `testo`, with A to Z folded; no copy of `testo`, as
-// the statement tests every note of the archive.
-bool contiene(QStringView testo, QStringView cercato)
-{
-    for (qsizetype i = 0; i + cercato.size() <= testo.size(); ++i) {
-        qsizetype j = 0;
-        while (j < cercato.size() && minuscola(testo[i + j].unicode()) == cercato[j].unicode())
-            ++j;
-        if (j == cercato.size())
-            return true;
-    }
-    return false;
-}
-
-} // namespace
-
 bool delDebitore(QStringView codFisc, const QString& filtro)
 {
     if (Testo::tagliata(filtro).isEmpty())
         return true;
-    return contiene(codFisc, Testo::minuscoleAZ(filtro));
+    return Testo::contiene(codFisc, filtro);
 }
 
 bool nellIntervallo(QDate scadenza, QDate inizio, QDate fine)
@@ -152,49 +129,9 @@ bool nellIntervallo(QDate scadenza, QDate inizio, QDate fine)
     return scadenza >= inizio && scadenza <= fine;
 }
 
-std::optional<Decimillesimi> leggiImporto(QStringView somma)
-{
-    QStringView resto = Testo::tagliata(somma);
-    bool negativo = false;
-    if (!resto.isEmpty() && (resto.front() == u'-' || resto.front() == u'+')) {
-        negativo = resto.front() == u'-';
-        resto = resto.sliced(1);
-    }
-    const qsizetype virgola = resto.indexOf(u',');
-    const QStringView interi = virgola < 0 ? resto : resto.first(virgola);
-    const QStringView decimali = virgola < 0 ? QStringView() : resto.sliced(virgola + 1);
-    const auto soloCifre = [](QStringView parte) {
-        return std::all_of(
-            parte.begin(), parte.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-    };
-    if (interi.size() + decimali.size() == 0 || !soloCifre(interi) || !soloCifre(decimali))
-        return std::nullopt;
-
-    Decimillesimi valore = 0;
-    for (const QChar c : interi)
-        valore = valore * 10 + (c.unicode() - u'0');
-    for (qsizetype i = 0; i < 4; ++i)
-        valore = valore * 10 + (i < decimali.size() ? decimali[i].unicode() - u'0' : 0);
-    if (decimali.size() > 4 && decimali[4] >= u'5')
-        ++valore;
-    return negativo ? -valore : valore;
-}
-
 QString formattaTotale(Decimillesimi totale)
 {
-    const bool negativo = totale < 0;
-    // Digits from the right, the four decimals first; a 128-bit number has at most 39.
-    Decimillesimi resto = negativo ? -totale : totale;
-    QString cifre;
-    do {
-        cifre.prepend(QChar(u'0' + int(resto % 10)));
-        resto /= 10;
-    } while (resto != 0 || cifre.size() < 5);
-    QString decimali = cifre.right(4);
-    while (decimali.size() > 2 && decimali.endsWith(u'0'))
-        decimali.chop(1);
-    return (negativo ? QStringLiteral("-") : QString()) + cifre.left(cifre.size() - 4) + u','
-        + decimali;
+    return Importo::scrivi(totale);
 }
 
 Prospetto prospetto(const QString& cartella, const QString& filtro, QDate inizio, QDate fine)
@@ -204,14 +141,13 @@ Prospetto prospetto(const QString& cartella, const QString& filtro, QDate inizio
         kCampiCambiale, { &TCambiale::CodFisc, &TCambiale::DataSca, &TCambiale::Somma });
 
     const bool filtrato = !Testo::tagliata(filtro).isEmpty();
-    const QString cercato = Testo::minuscoleAZ(filtro);
 
     Prospetto p;
     p.esito = Scansione::scansiona(cartella + QLatin1String(kFileCambiali), kLunghezzaCambiale,
         [&](QByteArrayView record, QString& testo) {
             std::array<char16_t, 256> spazio;
             if (filtrato
-                && !contiene(Scansione::leggiVista(record, campi[0], spazio.data()), cercato))
+                && !Testo::contiene(Scansione::leggiVista(record, campi[0], spazio.data()), filtro))
                 return Scansione::Esame::Salta;
             const QDate scadenza =
                 Scadenze::leggiData(Scansione::leggiVista(record, campi[1], spazio.data()));
@@ -220,7 +156,7 @@ Prospetto prospetto(const QString& cartella, const QString& filtro, QDate inizio
             if (!nellIntervallo(scadenza, inizio, fine))
                 return Scansione::Esame::Salta;
             const auto importo =
-                leggiImporto(Scansione::leggiVista(record, campi[2], spazio.data()));
+                Importo::leggi(Scansione::leggiVista(record, campi[2], spazio.data()));
             if (!importo)
                 return Scansione::Esame::Illeggibile;
             p.totale += *importo;

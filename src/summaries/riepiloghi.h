@@ -1,5 +1,6 @@
 #pragma once
 
+#include "archive/importo.h"
 #include "elenchi/scansione.h"
 
 #include <QDate>
@@ -62,13 +63,8 @@ bool delDebitore(QStringView codFisc, const QString& filtro);
 /** Both ends inclusive. */
 bool nellIntervallo(QDate scadenza, QDate inizio, QDate fine);
 
-// Amounts are added in whole ten-thousandths of a euro in a 128-bit integer: exact for every
-// amount a note can hold, with room for any number of them.
-__extension__ typedef __int128 Decimillesimi;
-
-/** A stored amount ("1500,00", "-3", ",5"): digits with an optional sign and a fraction after
- *  the comma, rounded half up to four decimals; nothing when it is not such a number. */
-std::optional<Decimillesimi> leggiImporto(QStringView somma);
+// Amounts are read by Importo::leggi and added exactly, in ten-thousandths of a euro.
+using Decimillesimi = Importo::Decimillesimi;
 
 /** The total as the statement shows it: a decimal comma, two to four decimals, no digit
  *  grouping ("1750,50", "0,00", "12,3456"). */

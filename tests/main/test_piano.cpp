@@ -139,8 +139,8 @@ void TestPiano::pianoRifiutato_data()
                                              << "31/01/2027" << true << kMsgArchivioNonAccessibile;
     QTest::newRow("tre decimali") << "12,345"
                                   << "31/01/2027" << false << kMsgPianoTotaleNonValido;
-    QTest::newRow("senza euro") << ",5"
-                                << "31/01/2027" << false << kMsgPianoTotaleNonValido;
+    QTest::newRow("punto decimale") << "12.5"
+                                    << "31/01/2027" << false << kMsgPianoTotaleNonValido;
     // 12 notes of 83 billion: more digits than a note's amount holds.
     QTest::newRow("rata oltre dieci cifre")
         << "999999999999,99"

@@ -72,8 +72,10 @@ void TestImporti::daTesto_data()
                                   << "MILLECINQUECENTO";
     QTest::newRow("centesimi") << "12,50"
                                << "DODICI E CINQUANTA CENTESIMI";
-    QTest::newRow("centesimi col punto") << "12.5"
-                                         << "DODICI E CINQUANTA CENTESIMI";
+    QTest::newRow("punto delle migliaia") << "1.500,5"
+                                          << "MILLECINQUECENTO E CINQUANTA CENTESIMI";
+    QTest::newRow("punto decimale: non si legge") << "12.5"
+                                                  << "";
     QTest::newRow("negativo") << "-5"
                               << "- CINQUE";
     QTest::newRow("negativo con centesimi") << "-0,21"

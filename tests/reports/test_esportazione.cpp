@@ -297,13 +297,19 @@ void TestEsportazione::importi_data()
     QTest::newRow("solo euro")             << "1500"     << true  << 1500.0;
     QTest::newRow("un decimale")           << "0,5"      << true  << 0.5;
     QTest::newRow("centesimi")             << "12,34"    << true  << 12.34;
-    QTest::newRow("virgola senza euro")    << ",50"      << false << 0.0;
-    QTest::newRow("virgola in fondo")      << "12,"      << false << 0.0;
-    QTest::newRow("punto delle migliaia")  << "1.500,00" << false << 0.0;
+    QTest::newRow("negativo")              << "-5,00"    << true  << -5.0;
+    QTest::newRow("virgola senza euro")    << ",50"      << true  << 0.5;
+    QTest::newRow("virgola in fondo")      << "12,"      << true  << 12.0;
+    QTest::newRow("punto delle migliaia")  << "1.500,00" << true  << 1500.0;
+    QTest::newRow("quattro decimali")      << "0,0001"   << true  << 0.0001;
+    QTest::newRow("15 cifre")              << "999999999999999" << true << 999999999999999.0;
+    QTest::newRow("15 cifre e decimali")   << "9999999999999,99" << true << 9999999999999.99;
+    QTest::newRow("punto decimale")        << "12.5"     << false << 0.0;
     QTest::newRow("due virgole")           << "1,2,3"    << false << 0.0;
     QTest::newRow("lettere")               << "12a"      << false << 0.0;
     QTest::newRow("vuoto")                 << ""         << false << 0.0;
     QTest::newRow("oltre 15 cifre")        << "1234567890123456" << false << 0.0;
+    QTest::newRow("oltre 15 con decimali") << "12345678901234,56" << false << 0.0;
     // clang-format on
 }
 
@@ -324,7 +330,7 @@ void TestEsportazione::lettoreIndipendente()
     strana.Luogo = QStringLiteral("Forlì");
     strana.DataEmi = QStringLiteral("1/2/2025");   // not dd/mm/yyyy: text
     strana.DataSca = QStringLiteral("31/02/2025"); // no such day: text
-    strana.Somma = QStringLiteral("1.500,00");     // not the program's form: text
+    strana.Somma = QStringLiteral("1.50,00");      // not an amount: text
     strana.Totale.clear();                         // empty: no cell
     strana.Rate = QStringLiteral("tre");           // text
     strana.Cap = QStringLiteral("00100");          // stays text, zeros kept
@@ -391,8 +397,7 @@ void TestEsportazione::lettoreIndipendente()
     QCOMPARE(piena[21].toString(), QStringLiteral("No"));
 
     const QJsonArray strani = righeXlsx[2].toArray();
-    const QStringList comeTesto = { "Forlì", "1/2/2025", "1.500,00", "31/02/2025",
-        "A & <B> \"C\"" };
+    const QStringList comeTesto = { "Forlì", "1/2/2025", "1.50,00", "31/02/2025", "A & <B> \"C\"" };
     for (int c = 0; c < comeTesto.size(); ++c)
         QCOMPARE(strani[c].toString(), comeTesto[c]);
     QCOMPARE(strani[13].toString(), QStringLiteral("00100"));

@@ -1,4 +1,5 @@
 #include "archive/archivi.h"
+#include "archive/importo.h"
 #include "summaries/messaggi.h"
 #include "summaries/riepiloghi.h"
 
@@ -17,8 +18,6 @@ private slots:
     void verifica_data();
     void verifica();
     void caselleElenco();
-    void importo_data();
-    void importo();
     void totale_data();
     void totale();
     void prospetto_data();
@@ -158,40 +157,6 @@ void TestRiepiloghi::caselleElenco()
     QCOMPARE(Riepiloghi::parteMese(u"Gennaio"), QStringLiteral("/01/"));
 }
 
-void TestRiepiloghi::importo_data()
-{
-    QTest::addColumn<QString>("somma");
-    QTest::addColumn<bool>("leggibile");
-    QTest::addColumn<qint64>("decimillesimi");
-    // clang-format off
-    QTest::newRow("euro e centesimi")   << "1500,00"       << true  << qint64(15000000);
-    QTest::newRow("senza virgola")      << "1500"          << true  << qint64(15000000);
-    QTest::newRow("solo decimali")      << ",5"            << true  << qint64(5000);
-    QTest::newRow("virgola finale")     << "5,"            << true  << qint64(50000);
-    QTest::newRow("negativo")           << "-3,25"         << true  << qint64(-32500);
-    QTest::newRow("spazi attorno")      << " 7,5 "         << true  << qint64(75000);
-    QTest::newRow("quinta cifra: su")   << "0,12345"       << true  << qint64(1235);
-    QTest::newRow("massimo delle caselle") << "9999999999,99" << true << qint64(99999999999900);
-    QTest::newRow("vuoto")              << ""              << false << qint64(0);
-    QTest::newRow("lettere")            << "12a"           << false << qint64(0);
-    QTest::newRow("separatore migliaia") << "1.500,00"     << false << qint64(0);
-    QTest::newRow("due virgole")        << "1,2,3"         << false << qint64(0);
-    QTest::newRow("solo la virgola")    << ","             << false << qint64(0);
-    QTest::newRow("solo il segno")      << "-"             << false << qint64(0);
-    QTest::newRow("spazio in mezzo")    << "15 00"         << false << qint64(0);
-    // clang-format on
-}
-
-void TestRiepiloghi::importo()
-{
-    QFETCH(QString, somma);
-    QFETCH(bool, leggibile);
-    const auto letto = Riepiloghi::leggiImporto(somma);
-    QCOMPARE(letto.has_value(), leggibile);
-    if (leggibile)
-        QTEST(qint64(*letto), "decimillesimi");
-}
-
 void TestRiepiloghi::totale_data()
 {
     QTest::addColumn<QStringList>("importi");
@@ -206,6 +171,7 @@ void TestRiepiloghi::totale_data()
     QTest::newRow("mezzo euro")        << QStringList { ",5" }                << "0,50";
     QTest::newRow("quattro decimali")  << QStringList { "12,3456" }           << "12,3456";
     QTest::newRow("negativo")          << QStringList { "-5,25", "1" }        << "-4,25";
+    QTest::newRow("punto delle migliaia") << QStringList { "1.500,00", "€ 250" } << "1750,00";
     QTest::newRow("dieci volte 0,10")  << QStringList(10, "0,10")             << "1,00";
     QTest::newRow("massimi delle caselle")
         << QStringList(3, "9999999999,99") << "29999999999,97";
@@ -221,7 +187,7 @@ void TestRiepiloghi::totale()
     QFETCH(QStringList, importi);
     Riepiloghi::Decimillesimi somma = 0;
     for (const QString& importo : importi)
-        somma += Riepiloghi::leggiImporto(importo).value();
+        somma += Importo::leggi(importo).value();
     QTEST(Riepiloghi::formattaTotale(somma), "totale");
 }
 
