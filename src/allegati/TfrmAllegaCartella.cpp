@@ -100,10 +100,10 @@ void TfrmAllegaCartella::sfoglia(const Slot& slot)
             this, kMsgNomeTroppoLungo.arg(nome.size()).arg(Allegati::kLunghezzaNome));
         return;
     }
-    const Allegati::Esito esito =
+    const Allegati::Copia esito =
         Allegati::copia(scelto, Allegati::cartella(servizi().cartellaProgramma()), nome,
             [this] { return servizi().domanda(this, kMsgAllegatoEsistente); });
-    if (esito == Allegati::Esito::Fallito) {
+    if (esito == Allegati::Copia::Fallito) {
         // The slot keeps what it had: a name there would promise a file that is not stored.
         servizi().errore(this, kMsgAllegatoNonCopiato);
         return;

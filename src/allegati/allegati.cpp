@@ -47,37 +47,37 @@ QString percorsoSicuro(const QString& cartellaAllegati, const QString& nome)
     return percorso;
 }
 
-Esito copia(const QString& origine, const QString& cartellaAllegati, const QString& nome,
+Copia copia(const QString& origine, const QString& cartellaAllegati, const QString& nome,
     const std::function<bool()>& sovrascrivere)
 {
     if (nome.isEmpty() || !QDir().mkpath(cartellaAllegati))
-        return Esito::Fallito;
+        return Copia::Fallito;
     const QString bersaglio = cartellaAllegati + nome;
     const QFileInfo esistente(bersaglio);
     if (esistente.exists()) {
         if (esistente.canonicalFilePath() == QFileInfo(origine).canonicalFilePath())
-            return Esito::Copiato;
+            return Copia::Copiato;
         if (!sovrascrivere())
-            return Esito::Rinunciato;
+            return Copia::Rinunciato;
     }
 
     QFile sorgente(origine);
     if (!sorgente.open(QIODevice::ReadOnly))
-        return Esito::Fallito;
+        return Copia::Fallito;
     FileSostitutivo copia(bersaglio);
     if (!copia.apri())
-        return Esito::Fallito;
+        return Copia::Fallito;
     for (;;) {
         const QByteArray blocco = sorgente.read(1 << 20);
         if (blocco.isEmpty()) {
             if (sorgente.error() != QFileDevice::NoError)
-                return Esito::Fallito; // the unconfirmed copy is removed
+                return Copia::Fallito; // the unconfirmed copy is removed
             break;
         }
         if (!copia.scrivi(blocco))
-            return Esito::Fallito;
+            return Copia::Fallito;
     }
-    return copia.conferma() ? Esito::Copiato : Esito::Fallito;
+    return copia.conferma() ? Copia::Copiato : Copia::Fallito;
 }
 
 } // namespace Allegati

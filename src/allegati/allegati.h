@@ -26,7 +26,7 @@ QString nomeArchiviabile(const QString& nomeFile);
  *  another workstation may hold anything, and "../../x" must never reach the desktop. */
 QString percorsoSicuro(const QString& cartellaAllegati, const QString& nome);
 
-enum class Esito
+enum class Copia
 {
     Copiato,    // the file is in the folder under `nome`
     Rinunciato, // a file of that name was there and the user kept it
@@ -37,7 +37,7 @@ enum class Esito
  *  file of that name is already there, `sovrascrivere()` decides; the stored copy is replaced
  *  only once the new one is complete, so a failed copy never loses the file other records
  *  share. Choosing the stored file itself copies nothing and asks nothing. */
-Esito copia(const QString& origine, const QString& cartellaAllegati, const QString& nome,
+Copia copia(const QString& origine, const QString& cartellaAllegati, const QString& nome,
     const std::function<bool()>& sovrascrivere);
 
 } // namespace Allegati

@@ -4,22 +4,22 @@
 
 namespace Navigazione {
 
-Esito calcola(Verso verso, const QString& posizione, qint64 conta)
+Spostamento calcola(Verso verso, const QString& posizione, qint64 conta)
 {
-    using Tipo = Esito::Tipo;
+    using Tipo = Spostamento::Tipo;
     const auto mostra = [conta](qint64 p) {
-        return Esito { Tipo::Mostra, std::clamp<qint64>(p, 1, conta) };
+        return Spostamento { Tipo::Mostra, std::clamp<qint64>(p, 1, conta) };
     };
     switch (verso) {
     case Verso::Primo:
-        return conta == 0 ? Esito { Tipo::ArchivioVuoto } : mostra(1);
+        return conta == 0 ? Spostamento { Tipo::ArchivioVuoto } : mostra(1);
     case Verso::Ultimo:
-        return conta == 0 ? Esito { Tipo::ArchivioVuoto } : mostra(conta);
+        return conta == 0 ? Spostamento { Tipo::ArchivioVuoto } : mostra(conta);
     case Verso::Avanti: {
         if (conta == 0)
             return { Tipo::ArchivioVuoto, 0, true };
         const qint64 p = posizione.isEmpty() ? 0 : posizione.toLongLong();
-        return p < conta ? mostra(p + 1) : Esito {};
+        return p < conta ? mostra(p + 1) : Spostamento {};
     }
     case Verso::Indietro:
         if (posizione == QLatin1String("1"))

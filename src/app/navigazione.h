@@ -14,7 +14,7 @@ enum class Verso
     Ultimo
 };
 
-struct Esito
+struct Spostamento
 {
     enum class Tipo
     {
@@ -26,6 +26,6 @@ struct Esito
     bool svuotaPosizione = false; // with ArchivioVuoto: the label is emptied
 };
 
-Esito calcola(Verso verso, const QString& posizione, qint64 conta);
+Spostamento calcola(Verso verso, const QString& posizione, qint64 conta);
 
 } // namespace Navigazione

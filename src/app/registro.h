@@ -19,26 +19,26 @@ namespace Registro {
 template <typename Archivio, typename Mostra>
 void naviga(QWidget* schermo, QLabel* lblPosizione, Navigazione::Verso verso, Mostra mostra)
 {
-    Navigazione::Esito esito;
+    Navigazione::Spostamento esito;
     std::optional<typename Archivio::TipoRecord> record;
     try {
         Archivio archivio(servizi().cartellaProgramma());
         esito = Navigazione::calcola(verso, lblPosizione->text(), archivio.conta());
-        if (esito.tipo == Navigazione::Esito::Tipo::Mostra)
+        if (esito.tipo == Navigazione::Spostamento::Tipo::Mostra)
             record = archivio.leggi(esito.posizione);
     } catch (const ErroreArchivio&) {
         servizi().errore(schermo, kMsgArchivioNonAccessibile);
         return;
     }
     switch (esito.tipo) {
-    case Navigazione::Esito::Tipo::Niente:
+    case Navigazione::Spostamento::Tipo::Niente:
         break;
-    case Navigazione::Esito::Tipo::ArchivioVuoto:
+    case Navigazione::Spostamento::Tipo::ArchivioVuoto:
         if (esito.svuotaPosizione)
             lblPosizione->clear();
         servizi().informazione(schermo, kMsgArchivioVuoto);
         break;
-    case Navigazione::Esito::Tipo::Mostra:
+    case Navigazione::Spostamento::Tipo::Mostra:
         mostra(*record);
         lblPosizione->setText(QString::number(esito.posizione));
         break;

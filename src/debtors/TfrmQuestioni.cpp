@@ -16,7 +16,7 @@ TfrmQuestioni::TfrmQuestioni(QWidget* parent)
 {
 }
 
-Scansione::Esito TfrmQuestioni::costruisci(const QString& cartella, QDate) const
+Scansione::Raccolta TfrmQuestioni::costruisci(const QString& cartella, QDate) const
 {
     return Anagrafiche::questioni(cartella);
 }

@@ -10,7 +10,7 @@ public:
     explicit TfrmQuestioni(QWidget* parent = nullptr);
 
 protected:
-    Scansione::Esito costruisci(const QString& cartella, QDate oggi) const override;
+    Scansione::Raccolta costruisci(const QString& cartella, QDate oggi) const override;
     void lstRecordsDblClick(const Righe::Riga& riga) override;
 
 private:

@@ -31,7 +31,8 @@ const std::vector<Righe::ColonnaPosta>& posteQuestioni()
     return poste;
 }
 
-Scansione::Esito trova(const QString& cartella, const std::array<QString, kNumeroCriteri>& criteri)
+Scansione::Raccolta trova(
+    const QString& cartella, const std::array<QString, kNumeroCriteri>& criteri)
 {
     const auto cercati = Scansione::scegli<TAnagrafica>(kCampiAnagrafica,
         { &TAnagrafica::Nome, &TAnagrafica::Localita, &TAnagrafica::Tel, &TAnagrafica::DataNasc,
@@ -48,7 +49,7 @@ Scansione::Esito trova(const QString& cartella, const std::array<QString, kNumer
         });
 }
 
-Scansione::Esito questioni(const QString& cartella)
+Scansione::Raccolta questioni(const QString& cartella)
 {
     const auto scelti =
         Scansione::scegli<TAnagrafica>(kCampiAnagrafica, { &TAnagrafica::Questioni });

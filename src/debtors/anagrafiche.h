@@ -44,10 +44,11 @@ inline constexpr int kNumeroCriteri = 10;
 
 /** The debtors of the archive in the program folder `cartella` whose fields hold every active
  *  criterion (see Ricerca::Criteri). Throws ErroreArchivio. */
-Scansione::Esito trova(const QString& cartella, const std::array<QString, kNumeroCriteri>& criteri);
+Scansione::Raccolta trova(
+    const QString& cartella, const std::array<QString, kNumeroCriteri>& criteri);
 
 /** The debtors whose pending issues hold text. Throws ErroreArchivio. */
-Scansione::Esito questioni(const QString& cartella);
+Scansione::Raccolta questioni(const QString& cartella);
 
 /** What a debtor brings into the debtor boxes of a note, each part trimmed. */
 struct PerCambiale

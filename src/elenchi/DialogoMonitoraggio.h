@@ -26,7 +26,7 @@ public:
 
 protected:
     /** The lines of the archive in `cartella`; throws ErroreArchivio. */
-    virtual Scansione::Esito costruisci(const QString& cartella, QDate oggi) const = 0;
+    virtual Scansione::Raccolta costruisci(const QString& cartella, QDate oggi) const = 0;
     /** Opens the record behind a double-clicked line; the dialog closes afterwards. */
     virtual void lstRecordsDblClick(const Righe::Riga& riga) = 0;
 

@@ -122,7 +122,7 @@ bool ElencoRighe::eventFilter(QObject* oggetto, QEvent* evento)
     return QObject::eventFilter(oggetto, evento);
 }
 
-void ElencoRighe::mostra(Scansione::Esito esito)
+void ElencoRighe::mostra(Scansione::Raccolta esito)
 {
     m_modello.imposta(std::move(esito.righe));
     const QString avviso = Scansione::avvisoIlleggibili(esito.illeggibili);

@@ -26,7 +26,7 @@ public:
 
     /** Shows the lines of a scan; when records were left out, says which once the list is
      *  on screen. */
-    void mostra(Scansione::Esito esito);
+    void mostra(Scansione::Raccolta esito);
     void svuota();
 
     /** Clears the last find text and the find box, as every showing of a list does. */

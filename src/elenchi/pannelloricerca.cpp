@@ -28,7 +28,7 @@ std::array<QString, kCriteri> testi(const std::array<QLineEdit*, kCriteri>& case
     return t;
 }
 
-bool cerca(const Pannelli& p, const std::function<Scansione::Esito()>& scansione)
+bool cerca(const Pannelli& p, const std::function<Scansione::Raccolta()>& scansione)
 {
     p.elenco->svuota();
     try {

@@ -40,6 +40,6 @@ struct Pannelli
 /** Runs `scansione` into the list. On success the results panel replaces the criteria with the
  *  count line and the focus in the find box; when the archive cannot be read the criteria stay,
  *  with the archive message, so the search can be run again. False in that case. */
-bool cerca(const Pannelli& p, const std::function<Scansione::Esito()>& scansione);
+bool cerca(const Pannelli& p, const std::function<Scansione::Raccolta()>& scansione);
 
 } // namespace PannelloRicerca

@@ -6,9 +6,9 @@
 
 namespace Scansione {
 
-Esito scansiona(const QString& percorso, int lunghezzaRecord, const Costruttore& costruisci)
+Raccolta scansiona(const QString& percorso, int lunghezzaRecord, const Costruttore& costruisci)
 {
-    Esito esito;
+    Raccolta esito;
     FileRecord file(percorso, lunghezzaRecord);
     QString riga;
     file.perOgni([&](qint64 posizione, QByteArrayView record) {

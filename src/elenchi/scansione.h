@@ -17,7 +17,7 @@
 // blocks and each list decodes only the fields its line and its test need.
 namespace Scansione {
 
-struct Esito
+struct Raccolta
 {
     std::vector<Righe::Riga> righe;  // in file order
     std::vector<qint64> illeggibili; // positions of records left out because they do not read
@@ -35,7 +35,7 @@ using Costruttore = std::function<Esame(QByteArrayView record, QString& riga)>;
 
 /** Opens (or creates empty) the file, examines every whole record in order, closes it.
  *  Throws ErroreArchivio when the file cannot be opened or read. */
-Esito scansiona(const QString& percorso, int lunghezzaRecord, const Costruttore& costruisci);
+Raccolta scansiona(const QString& percorso, int lunghezzaRecord, const Costruttore& costruisci);
 
 /** A field of a record layout, located once for a scan. */
 template <typename Record>

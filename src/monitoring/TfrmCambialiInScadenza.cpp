@@ -15,7 +15,7 @@ TfrmCambialiInScadenza::TfrmCambialiInScadenza(QWidget* parent)
 {
 }
 
-Scansione::Esito TfrmCambialiInScadenza::costruisci(const QString& cartella, QDate oggi) const
+Scansione::Raccolta TfrmCambialiInScadenza::costruisci(const QString& cartella, QDate oggi) const
 {
     return ElenchiCambiali::cambialiInScadenza(cartella, oggi);
 }

@@ -10,7 +10,7 @@ public:
     explicit TfrmCambialiInScadenza(QWidget* parent = nullptr);
 
 protected:
-    Scansione::Esito costruisci(const QString& cartella, QDate oggi) const override;
+    Scansione::Raccolta costruisci(const QString& cartella, QDate oggi) const override;
     /** Opens the note in the register. */
     void lstRecordsDblClick(const Righe::Riga& riga) override;
 

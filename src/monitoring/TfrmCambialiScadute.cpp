@@ -14,7 +14,7 @@ TfrmCambialiScadute::TfrmCambialiScadute(QWidget* parent)
 {
 }
 
-Scansione::Esito TfrmCambialiScadute::costruisci(const QString& cartella, QDate oggi) const
+Scansione::Raccolta TfrmCambialiScadute::costruisci(const QString& cartella, QDate oggi) const
 {
     return ElenchiCambiali::cambialiScadute(cartella, oggi);
 }

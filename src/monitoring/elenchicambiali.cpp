@@ -33,14 +33,14 @@ const std::vector<Righe::ColonnaPosta>& rigaArchivio()
     return poste;
 }
 
-Scansione::Esame riga(Scadenze::Esito esito, QByteArrayView record, QString& testo)
+Scansione::Esame riga(Scadenze::Qualifica esito, QByteArrayView record, QString& testo)
 {
     switch (esito) {
-    case Scadenze::Esito::Esclusa:
+    case Scadenze::Qualifica::Esclusa:
         return Scansione::Esame::Salta;
-    case Scadenze::Esito::Illeggibile:
+    case Scadenze::Qualifica::Illeggibile:
         return Scansione::Esame::Illeggibile;
-    case Scadenze::Esito::InElenco:
+    case Scadenze::Qualifica::InElenco:
         break;
     }
     testo = Righe::componi(record, rigaMonitoraggio());
@@ -59,7 +59,7 @@ public:
         , m_scelti(campi({ &TCambiale::DataSca, &TCambiale::Avviso, &TCambiale::Pagato }))
     {
     }
-    Scadenze::Esito operator()(QByteArrayView record) const
+    Scadenze::Qualifica operator()(QByteArrayView record) const
     {
         Spazio data, avviso, pagato;
         return Scadenze::inScadenza(Scansione::leggiVista(record, m_scelti[0], data.data()),
@@ -74,7 +74,7 @@ private:
 
 } // namespace
 
-Scansione::Esito cambialiInScadenza(const QString& cartella, QDate oggi)
+Scansione::Raccolta cambialiInScadenza(const QString& cartella, QDate oggi)
 {
     const InScadenza inScadenza(oggi);
     return Scansione::scansiona(
@@ -89,13 +89,13 @@ qsizetype contaInScadenza(const QString& cartella, QDate oggi)
     qsizetype quante = 0;
     FileRecord file(percorso(cartella), kLunghezzaCambiale);
     file.perOgni([&](qint64, QByteArrayView record) {
-        quante += inScadenza(record) == Scadenze::Esito::InElenco;
+        quante += inScadenza(record) == Scadenze::Qualifica::InElenco;
         return true;
     });
     return quante;
 }
 
-Scansione::Esito cambialiScadute(const QString& cartella, QDate oggi)
+Scansione::Raccolta cambialiScadute(const QString& cartella, QDate oggi)
 {
     const auto scelti = campi({ &TCambiale::DataSca, &TCambiale::Pagato });
     return Scansione::scansiona(
@@ -108,7 +108,7 @@ Scansione::Esito cambialiScadute(const QString& cartella, QDate oggi)
         });
 }
 
-Scansione::Esito trovaCambiali(
+Scansione::Raccolta trovaCambiali(
     const QString& cartella, const std::array<QString, kNumeroCriteri>& criteri)
 {
     const auto cercati = campi({ &TCambiale::Debitore, &TCambiale::CodFisc, &TCambiale::DataEmi,

@@ -14,14 +14,14 @@ struct TCambiale;
 // opened or read.
 namespace ElenchiCambiali {
 
-Scansione::Esito cambialiInScadenza(const QString& cartella, QDate oggi);
+Scansione::Raccolta cambialiInScadenza(const QString& cartella, QDate oggi);
 /** How many lines cambialiInScadenza() would give, without building them. */
 qsizetype contaInScadenza(const QString& cartella, QDate oggi);
-Scansione::Esito cambialiScadute(const QString& cartella, QDate oggi);
+Scansione::Raccolta cambialiScadute(const QString& cartella, QDate oggi);
 
 /** The note fields the ten search criteria are matched against, in the order of the boxes. */
 inline constexpr int kNumeroCriteri = 10;
-Scansione::Esito trovaCambiali(
+Scansione::Raccolta trovaCambiali(
     const QString& cartella, const std::array<QString, kNumeroCriteri>& criteri);
 
 } // namespace ElenchiCambiali

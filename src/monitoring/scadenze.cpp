@@ -47,28 +47,28 @@ QDate leggiData(QStringView testo)
     return QDate(anno, mese, giorno); // invalid for 31/02 or month 13
 }
 
-Esito inScadenza(QStringView dataSca, QStringView avviso, QStringView pagato, QDate oggi)
+Qualifica inScadenza(QStringView dataSca, QStringView avviso, QStringView pagato, QDate oggi)
 {
     // A paid note is never listed, so whether its dates read does not matter.
     if (!nonPagata(pagato))
-        return Esito::Esclusa;
+        return Qualifica::Esclusa;
     const QDate scadenza = leggiData(dataSca);
     const QString giorni = Testo::taglia(avviso);
     bool numero = true;
     const int preavviso = giorni.isEmpty() ? 0 : giorni.toInt(&numero);
     if (!scadenza.isValid() || !numero)
-        return Esito::Illeggibile;
-    return oggi >= scadenza.addDays(-preavviso) ? Esito::InElenco : Esito::Esclusa;
+        return Qualifica::Illeggibile;
+    return oggi >= scadenza.addDays(-preavviso) ? Qualifica::InElenco : Qualifica::Esclusa;
 }
 
-Esito scaduta(QStringView dataSca, QStringView pagato, QDate oggi)
+Qualifica scaduta(QStringView dataSca, QStringView pagato, QDate oggi)
 {
     if (!nonPagata(pagato))
-        return Esito::Esclusa;
+        return Qualifica::Esclusa;
     const QDate scadenza = leggiData(dataSca);
     if (!scadenza.isValid())
-        return Esito::Illeggibile;
-    return oggi > scadenza ? Esito::InElenco : Esito::Esclusa;
+        return Qualifica::Illeggibile;
+    return oggi > scadenza ? Qualifica::InElenco : Qualifica::Esclusa;
 }
 
 } // namespace Scadenze

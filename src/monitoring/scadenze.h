@@ -6,7 +6,7 @@
 // Which unpaid notes the two collection lists hold.
 namespace Scadenze {
 
-enum class Esito
+enum class Qualifica
 {
     Esclusa,    // paid, or not yet in its period
     InElenco,   // listed
@@ -18,9 +18,9 @@ QDate leggiData(QStringView testo);
 
 /** Falling due: unpaid ("No" exactly) and today ≥ due date − notice days. Empty notice days
  *  count as 0, as an empty box does everywhere else. */
-Esito inScadenza(QStringView dataSca, QStringView avviso, QStringView pagato, QDate oggi);
+Qualifica inScadenza(QStringView dataSca, QStringView avviso, QStringView pagato, QDate oggi);
 
 /** Expired: unpaid ("No" exactly) and today later than the due date. */
-Esito scaduta(QStringView dataSca, QStringView pagato, QDate oggi);
+Qualifica scaduta(QStringView dataSca, QStringView pagato, QDate oggi);
 
 } // namespace Scadenze

@@ -14,9 +14,9 @@ namespace Report {
 
 namespace {
 
-Testo* cerca(Banda& banda, const QString& nome)
+Scritta* cerca(Banda& banda, const QString& nome)
 {
-    for (Testo& t : banda.testi) {
+    for (Scritta& t : banda.testi) {
         if (t.nome == nome)
             return &t;
     }
@@ -31,7 +31,7 @@ QString sostituisciData(const QString& testo, bool espressioni, QDate oggi)
     return risultato.replace(QLatin1String("[DATE]"), oggi.toString(QStringLiteral("dd/MM/yyyy")));
 }
 
-double interlinea(const Testo& t)
+double interlinea(const Scritta& t)
 {
     return t.interlinea > 0 ? t.interlinea : t.area.height();
 }
@@ -63,7 +63,7 @@ void posa(
         e.spessore = l.spessore;
         pagina.elementi.push_back(e);
     }
-    for (const Testo& t : banda.testi) {
+    for (const Scritta& t : banda.testi) {
         const int fine =
             aRiga < 0 ? int(t.righe.size()) : std::min<int>(aRiga, int(t.righe.size()));
         const int inizio = std::min<int>(daRiga, fine);
@@ -92,13 +92,13 @@ void posa(
 
 } // namespace
 
-Testo& Definizione::testo(const QString& nome)
+Scritta& Definizione::testo(const QString& nome)
 {
     for (Banda* banda : { &pagina, titolo ? &*titolo : nullptr, dati ? &*dati : nullptr,
              piede ? &*piede : nullptr }) {
         if (!banda)
             continue;
-        if (Testo* t = cerca(*banda, nome))
+        if (Scritta* t = cerca(*banda, nome))
             return *t;
     }
     throw Errore(("oggetto mancante: " + nome).toStdString());
@@ -133,8 +133,8 @@ Pagine prepara(const Definizione& d, QDate oggi)
         // at the top of the next page, never losing or repeating a line.
         int righe = 0;
         double passo = 0, cima = 0;
-        const Testo* guida = nullptr;
-        for (const Testo& t : banda.testi) {
+        const Scritta* guida = nullptr;
+        for (const Scritta& t : banda.testi) {
             if (t.righe.size() > righe) {
                 righe = int(t.righe.size());
                 passo = interlinea(t);

@@ -52,7 +52,7 @@ struct Carattere
 
 /** A text object: one line per entry of `righe`, each `interlinea` mm below the last, cut at
  *  the object's right edge. With `espressioni` on, "[DATE]" prints as the day's date. */
-struct Testo
+struct Scritta
 {
     QString nome;
     QRectF area; // mm, from the top-left of its band or of the printable area
@@ -88,7 +88,7 @@ struct Banda
     QString nome;
     double altezza = 0; // mm
     bool divisibile = false;
-    std::vector<Testo> testi;
+    std::vector<Scritta> testi;
     std::vector<Rettangolo> rettangoli;
     std::vector<Linea> linee;
 };
@@ -110,7 +110,7 @@ struct Definizione
     std::optional<Banda> piede;  // once, after the data
 
     /** The named text object, in the page or in any band; throws Errore when missing. */
-    Testo& testo(const QString& nome);
+    Scritta& testo(const QString& nome);
     QSizeF foglio() const { return orizzontale ? carta.transposed() : carta; }
 };
 

@@ -14,7 +14,7 @@ class TfrmEsporta : public QDialog, public Ui::TfrmEsporta
 {
     Q_OBJECT
 public:
-    using Caricatore = Esportazione::Righe (*)(const QString& cartella);
+    using Caricatore = Esportazione::Celle (*)(const QString& cartella);
 
     TfrmEsporta(const Esportazione::Foglio& foglio, Caricatore carica, const QString& titolo,
         Guida::Tema tema, QWidget* parent);

@@ -12,11 +12,11 @@ namespace {
 
 const QColor kSlateGray(0x70, 0x80, 0x90);
 
-Testo oggetto(const QString& nome, const QRectF& area, const Carattere& carattere,
+Scritta oggetto(const QString& nome, const QRectF& area, const Carattere& carattere,
     const QStringList& righe, Allineamento allineamento = Allineamento::Sinistra,
     const QColor& fondo = {})
 {
-    Testo t;
+    Scritta t;
     t.nome = nome;
     t.area = area;
     t.carattere = carattere;
@@ -222,7 +222,7 @@ Definizione schedaAnagrafica(const TAnagrafica& a, const QDateTime& adesso)
     const auto testo = [&p](const QString& nome, QRectF area, double punti,
                            const QString& contenuto,
                            Allineamento allineamento = Allineamento::Sinistra) {
-        Testo oggetto;
+        Scritta oggetto;
         oggetto.nome = nome;
         oggetto.area = area;
         oggetto.carattere = { QStringLiteral("Arial"), punti, false, Qt::black };
@@ -332,7 +332,7 @@ Definizione elenco(const QString& titolo, const QStringList& righe)
     Banda dati;
     dati.nome = QStringLiteral("MasterData");
     dati.divisibile = true;
-    Testo txtRiepilogo = oggetto(QStringLiteral("txtRiepilogo"),
+    Scritta txtRiepilogo = oggetto(QStringLiteral("txtRiepilogo"),
         QRectF(3, 0, kLarghezza, stampate.size() * riga), courier, stampate);
     txtRiepilogo.interlinea = riga;
     txtRiepilogo.seguito = std::move(seguito);
@@ -343,7 +343,7 @@ Definizione elenco(const QString& titolo, const QStringList& righe)
     Banda piede;
     piede.nome = QStringLiteral("Footer");
     piede.altezza = 8;
-    Testo txtPagina = oggetto(QStringLiteral("txtPagina"), QRectF(3, 2, 272, 5),
+    Scritta txtPagina = oggetto(QStringLiteral("txtPagina"), QRectF(3, 2, 272, 5),
         { QStringLiteral("Verdana"), 8, true, Qt::white },
         { QStringLiteral("Stampa eseguita in data [DATE]") }, Allineamento::Centro, kSlateGray);
     txtPagina.espressioni = true;

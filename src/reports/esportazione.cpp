@@ -116,9 +116,9 @@ Sorgente sorgente(const std::array<CampoRecord<Record>, N>& campi,
     return s;
 }
 
-Righe carica(const QString& percorso, int lunghezza, const std::vector<Sorgente>& sorgenti)
+Celle carica(const QString& percorso, int lunghezza, const std::vector<Sorgente>& sorgenti)
 {
-    Righe righe(int(sorgenti.size()));
+    Celle righe(int(sorgenti.size()));
     QByteArray unite;
     try {
         FileRecord file(percorso, lunghezza);
@@ -157,12 +157,12 @@ const Foglio kCambiali = { "Archivio Cambiali", "Archivio_Cambiali.xls", "Archiv
 const Foglio kAnagrafica = { "Archivio Anagrafico", "Anagrafica.xls", "Anagrafica.xlsx",
     kColonneAnagrafica };
 
-Righe::Righe(int colonne)
+Celle::Celle(int colonne)
     : m_colonne(colonne)
 {
 }
 
-void Righe::aggiungiCella(QByteArrayView cp1252)
+void Celle::aggiungiCella(QByteArrayView cp1252)
 {
     m_testo += Testo::tagliataByte(cp1252);
     if (quint64(m_testo.size()) > std::numeric_limits<quint32>::max())
@@ -170,25 +170,25 @@ void Righe::aggiungiCella(QByteArrayView cp1252)
     m_fini.push_back(quint32(m_testo.size()));
 }
 
-void Righe::aggiungiRiga(const QStringList& celle)
+void Celle::aggiungiRiga(const QStringList& celle)
 {
     for (int c = 0; c < m_colonne; ++c)
         aggiungiCella(Cp1252::codifica(c < celle.size() ? QStringView(celle[c]) : QStringView()));
 }
 
-QByteArrayView Righe::cellaGrezza(qsizetype riga, int colonna) const
+QByteArrayView Celle::cellaGrezza(qsizetype riga, int colonna) const
 {
     const std::size_t k = std::size_t(riga) * std::size_t(m_colonne) + std::size_t(colonna);
     const quint32 inizio = k == 0 ? 0 : m_fini[k - 1];
     return QByteArrayView(m_testo).sliced(inizio, m_fini[k] - inizio);
 }
 
-QString Righe::cella(qsizetype riga, int colonna) const
+QString Celle::cella(qsizetype riga, int colonna) const
 {
     return Cp1252::decodifica(cellaGrezza(riga, colonna));
 }
 
-Righe caricaCambiali(const QString& cartella)
+Celle caricaCambiali(const QString& cartella)
 {
     const auto& c = kCampiCambiale;
     using T = TCambiale;
@@ -203,7 +203,7 @@ Righe caricaCambiali(const QString& cartella)
     return carica(cartella + QLatin1String(kFileCambiali), kLunghezzaCambiale, sorgenti);
 }
 
-Righe caricaAnagrafica(const QString& cartella)
+Celle caricaAnagrafica(const QString& cartella)
 {
     const auto& c = kCampiAnagrafica;
     using T = TAnagrafica;
@@ -247,7 +247,7 @@ QByteArray escapeHtml(QByteArrayView testo)
     return uscita;
 }
 
-bool scriviXls(QIODevice& uscita, const Foglio& foglio, const Righe& righe)
+bool scriviXls(QIODevice& uscita, const Foglio& foglio, const Celle& righe)
 {
     constexpr qsizetype kBlocco = 1 << 20;
     QByteArray testo;
@@ -301,7 +301,7 @@ bool scriviXls(QIODevice& uscita, const Foglio& foglio, const Righe& righe)
     return riuscito;
 }
 
-void esportaXls(const QString& percorso, const Foglio& foglio, const Righe& righe)
+void esportaXls(const QString& percorso, const Foglio& foglio, const Celle& righe)
 {
     FileSostitutivo file(percorso);
     if (!file.apri())
@@ -313,7 +313,7 @@ void esportaXls(const QString& percorso, const Foglio& foglio, const Righe& righ
         throw ErroreEsportazione(file.errore().toStdString());
 }
 
-bool leggiImporto(QStringView testo, double& valore)
+bool cellaNumerica(QStringView testo, double& valore)
 {
     const std::optional<Importo::Decimillesimi> letto = Importo::leggi(testo);
     if (!letto)
@@ -341,7 +341,7 @@ bool leggiIntero(QStringView testo, double& valore)
 
 namespace {
 
-bool leggiData(QStringView testo, lxw_datetime& data)
+bool cellaData(QStringView testo, lxw_datetime& data)
 {
     if (testo.size() != 10)
         return false;
@@ -403,7 +403,7 @@ private:
     locale_t m_prima;
 };
 
-lxw_error riempi(lxw_workbook* cartella, const Foglio& foglio, const Righe& righe)
+lxw_error riempi(lxw_workbook* cartella, const Foglio& foglio, const Celle& righe)
 {
     lxw_worksheet* foglioLavoro = workbook_add_worksheet(cartella, foglio.nome);
     if (!foglioLavoro)
@@ -450,7 +450,7 @@ lxw_error riempi(lxw_workbook* cartella, const Foglio& foglio, const Righe& righ
             lxw_datetime giorno {};
             switch (tipo) {
             case Tipo::Importo:
-                if (leggiImporto(testo, numero)) {
+                if (cellaNumerica(testo, numero)) {
                     annota(worksheet_write_number(foglioLavoro, riga, colonna, numero, euro));
                     continue;
                 }
@@ -462,7 +462,7 @@ lxw_error riempi(lxw_workbook* cartella, const Foglio& foglio, const Righe& righ
                 }
                 break;
             case Tipo::Data:
-                if (leggiData(testo, giorno)) {
+                if (cellaData(testo, giorno)) {
                     annota(worksheet_write_datetime(foglioLavoro, riga, colonna, &giorno, data));
                     continue;
                 }
@@ -479,7 +479,7 @@ lxw_error riempi(lxw_workbook* cartella, const Foglio& foglio, const Righe& righ
 
 } // namespace
 
-void esportaXlsx(const QString& percorso, const Foglio& foglio, const Righe& righe)
+void esportaXlsx(const QString& percorso, const Foglio& foglio, const Celle& righe)
 {
     FileSostitutivo file(percorso);
     if (!file.apri())

@@ -46,10 +46,10 @@ extern const Foglio kAnagrafica;
 
 /** The cells of an archive, one row per record in file order, held compactly as trimmed
  *  Windows-1252 bytes (a large archive loads into a fraction of its size). */
-class Righe
+class Celle
 {
 public:
-    explicit Righe(int colonne);
+    explicit Celle(int colonne);
 
     int colonne() const { return m_colonne; }
     qsizetype conta() const { return (qsizetype(m_fini.size())) / m_colonne; }
@@ -77,15 +77,15 @@ private:
 
 /** Reads the note archive (created empty when missing) of `cartella`. A failure while reading
  *  keeps the rows read so far and marks them incompleto(). */
-Righe caricaCambiali(const QString& cartella);
+Celle caricaCambiali(const QString& cartella);
 /** As caricaCambiali, for the debtor archive. */
-Righe caricaAnagrafica(const QString& cartella);
+Celle caricaAnagrafica(const QString& cartella);
 
 /** `testo` with &, <, > and " written as HTML entities. */
 QByteArray escapeHtml(QByteArrayView testo);
 
 /** Writes the .xls document of `righe` to `uscita`; false when a write fails. */
-bool scriviXls(QIODevice& uscita, const Foglio& foglio, const Righe& righe);
+bool scriviXls(QIODevice& uscita, const Foglio& foglio, const Celle& righe);
 
 class ErroreEsportazione : public std::runtime_error
 {
@@ -95,16 +95,16 @@ public:
 
 /** Writes the .xls document to `percorso`, replacing it only once the whole document is
  *  written. Throws ErroreEsportazione. */
-void esportaXls(const QString& percorso, const Foglio& foglio, const Righe& righe);
+void esportaXls(const QString& percorso, const Foglio& foglio, const Celle& righe);
 
 /** Writes the .xlsx workbook to `percorso` through a temporary file in the same folder,
  *  renamed over it at the end, so a failure never leaves half a workbook. Throws
  *  ErroreEsportazione. */
-void esportaXlsx(const QString& percorso, const Foglio& foglio, const Righe& righe);
+void esportaXlsx(const QString& percorso, const Foglio& foglio, const Celle& righe);
 
 /** An amount as Importo::leggi reads it ("1500,00", "-5", "1.500,50"), as a number; false for
  *  anything else, and for more than 15 significant digits, which the workbook keeps as text. */
-bool leggiImporto(QStringView testo, double& valore);
+bool cellaNumerica(QStringView testo, double& valore);
 /** A whole number of digits only. */
 bool leggiIntero(QStringView testo, double& valore);
 

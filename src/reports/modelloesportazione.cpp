@@ -1,7 +1,7 @@
 #include "reports/modelloesportazione.h"
 
 ModelloEsportazione::ModelloEsportazione(
-    const Esportazione::Foglio& foglio, Esportazione::Righe righe, QObject* padre)
+    const Esportazione::Foglio& foglio, Esportazione::Celle righe, QObject* padre)
     : QAbstractTableModel(padre)
     , m_foglio(foglio)
     , m_righe(std::move(righe))

@@ -11,10 +11,10 @@ class ModelloEsportazione : public QAbstractTableModel
     Q_OBJECT
 public:
     ModelloEsportazione(
-        const Esportazione::Foglio& foglio, Esportazione::Righe righe, QObject* padre = nullptr);
+        const Esportazione::Foglio& foglio, Esportazione::Celle righe, QObject* padre = nullptr);
 
     const Esportazione::Foglio& foglio() const { return m_foglio; }
-    const Esportazione::Righe& righe() const { return m_righe; }
+    const Esportazione::Celle& righe() const { return m_righe; }
 
     int rowCount(const QModelIndex& padre = {}) const override;
     int columnCount(const QModelIndex& padre = {}) const override;
@@ -24,5 +24,5 @@ public:
 
 private:
     const Esportazione::Foglio& m_foglio;
-    Esportazione::Righe m_righe;
+    Esportazione::Celle m_righe;
 };

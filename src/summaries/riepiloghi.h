@@ -72,8 +72,8 @@ QString formattaTotale(Decimillesimi totale);
 
 struct Prospetto
 {
-    Scansione::Esito esito;   // archive lines of the notes listed, and the notes left out
-    Decimillesimi totale = 0; // of exactly the notes listed
+    Scansione::Raccolta esito; // archive lines of the notes listed, and the notes left out
+    Decimillesimi totale = 0;  // of exactly the notes listed
 };
 
 /** The statement over the note archive of `cartella`: every note of the debtor filter due

@@ -49,7 +49,7 @@ TAnagrafica debitore(const QString& nome, const QString& codFisc, const QString&
     return a;
 }
 
-std::vector<qint64> posizioni(const Scansione::Esito& esito)
+std::vector<qint64> posizioni(const Scansione::Raccolta& esito)
 {
     std::vector<qint64> p;
     for (const auto& r : esito.righe)

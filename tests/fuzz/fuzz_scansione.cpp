@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t dime
             std::abort();
     }
     const qint64 conta = qint64(dimensione) / kLunghezzaCambiale;
-    const auto verifica = [conta](const Scansione::Esito& esito) {
+    const auto verifica = [conta](const Scansione::Raccolta& esito) {
         for (const auto& riga : esito.righe) {
             if (riga.posizione < 1 || riga.posizione > conta)
                 std::abort();

@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-using Scadenze::Esito;
+using Scadenze::Qualifica;
 
 // The plain logic of the lists: which notes qualify, how lines read and sort, find next, the
 // search rule, and the archive scans behind them.
@@ -74,25 +74,25 @@ void TestElenchi::qualificazione_data()
     QTest::addColumn<QString>("dataSca");
     QTest::addColumn<QString>("avviso");
     QTest::addColumn<QString>("pagato");
-    QTest::addColumn<Esito>("inScadenza");
-    QTest::addColumn<Esito>("scaduta");
+    QTest::addColumn<Qualifica>("inScadenza");
+    QTest::addColumn<Qualifica>("scaduta");
     const QString no = QStringLiteral("No");
     // clang-format off
-    QTest::newRow("preavviso 0, scade oggi")      << tra(0)  << "0"  << no << Esito::InElenco << Esito::Esclusa;
-    QTest::newRow("preavviso 0, scade domani")    << tra(1)  << "0"  << no << Esito::Esclusa  << Esito::Esclusa;
-    QTest::newRow("preavviso 0, scaduta ieri")    << tra(-1) << "0"  << no << Esito::InElenco << Esito::InElenco;
-    QTest::newRow("fra 3 giorni, preavviso 3")    << tra(3)  << "3"  << no << Esito::InElenco << Esito::Esclusa;
-    QTest::newRow("fra 3 giorni, preavviso 2")    << tra(3)  << "2"  << no << Esito::Esclusa  << Esito::Esclusa;
-    QTest::newRow("fra 10 giorni, preavviso 30")  << tra(10) << "30" << no << Esito::InElenco << Esito::Esclusa;
-    QTest::newRow("preavviso vuoto conta 0")      << tra(0)  << ""   << no << Esito::InElenco << Esito::Esclusa;
-    QTest::newRow("preavviso vuoto, domani")      << tra(1)  << ""   << no << Esito::Esclusa  << Esito::Esclusa;
-    QTest::newRow("pagata Sì, l'anno scorso")     << tra(-365) << "0" << "Sì" << Esito::Esclusa << Esito::Esclusa;
-    QTest::newRow("pagato no in minuscolo")       << tra(-1) << "0"  << "no" << Esito::Esclusa << Esito::Esclusa;
-    QTest::newRow("pagato vuoto")                 << tra(-1) << "0"  << ""   << Esito::Esclusa << Esito::Esclusa;
-    QTest::newRow("preavviso non numerico")       << tra(-1) << "x3" << no << Esito::Illeggibile << Esito::InElenco;
-    QTest::newRow("data inesistente")             << "31/02/2025" << "0" << no << Esito::Illeggibile << Esito::Illeggibile;
-    QTest::newRow("data vuota")                   << ""      << "0"  << no << Esito::Illeggibile << Esito::Illeggibile;
-    QTest::newRow("illeggibile ma pagata")        << "abc"   << "x"  << "Sì" << Esito::Esclusa << Esito::Esclusa;
+    QTest::newRow("preavviso 0, scade oggi")      << tra(0)  << "0"  << no << Qualifica::InElenco << Qualifica::Esclusa;
+    QTest::newRow("preavviso 0, scade domani")    << tra(1)  << "0"  << no << Qualifica::Esclusa  << Qualifica::Esclusa;
+    QTest::newRow("preavviso 0, scaduta ieri")    << tra(-1) << "0"  << no << Qualifica::InElenco << Qualifica::InElenco;
+    QTest::newRow("fra 3 giorni, preavviso 3")    << tra(3)  << "3"  << no << Qualifica::InElenco << Qualifica::Esclusa;
+    QTest::newRow("fra 3 giorni, preavviso 2")    << tra(3)  << "2"  << no << Qualifica::Esclusa  << Qualifica::Esclusa;
+    QTest::newRow("fra 10 giorni, preavviso 30")  << tra(10) << "30" << no << Qualifica::InElenco << Qualifica::Esclusa;
+    QTest::newRow("preavviso vuoto conta 0")      << tra(0)  << ""   << no << Qualifica::InElenco << Qualifica::Esclusa;
+    QTest::newRow("preavviso vuoto, domani")      << tra(1)  << ""   << no << Qualifica::Esclusa  << Qualifica::Esclusa;
+    QTest::newRow("pagata Sì, l'anno scorso")     << tra(-365) << "0" << "Sì" << Qualifica::Esclusa << Qualifica::Esclusa;
+    QTest::newRow("pagato no in minuscolo")       << tra(-1) << "0"  << "no" << Qualifica::Esclusa << Qualifica::Esclusa;
+    QTest::newRow("pagato vuoto")                 << tra(-1) << "0"  << ""   << Qualifica::Esclusa << Qualifica::Esclusa;
+    QTest::newRow("preavviso non numerico")       << tra(-1) << "x3" << no << Qualifica::Illeggibile << Qualifica::InElenco;
+    QTest::newRow("data inesistente")             << "31/02/2025" << "0" << no << Qualifica::Illeggibile << Qualifica::Illeggibile;
+    QTest::newRow("data vuota")                   << ""      << "0"  << no << Qualifica::Illeggibile << Qualifica::Illeggibile;
+    QTest::newRow("illeggibile ma pagata")        << "abc"   << "x"  << "Sì" << Qualifica::Esclusa << Qualifica::Esclusa;
     // clang-format on
 }
 
@@ -101,8 +101,8 @@ void TestElenchi::qualificazione()
     QFETCH(QString, dataSca);
     QFETCH(QString, avviso);
     QFETCH(QString, pagato);
-    QFETCH(Esito, inScadenza);
-    QFETCH(Esito, scaduta);
+    QFETCH(Qualifica, inScadenza);
+    QFETCH(Qualifica, scaduta);
     QCOMPARE(Scadenze::inScadenza(dataSca, avviso, pagato, kOggi), inScadenza);
     QCOMPARE(Scadenze::scaduta(dataSca, pagato, kOggi), scaduta);
 }

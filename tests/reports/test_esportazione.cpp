@@ -276,7 +276,7 @@ void TestEsportazione::caricamento()
     QVERIFY(file.open(QIODevice::Append));
     file.write(QByteArray(100, 'z')); // a partial record at the end is not a row
     file.close();
-    const Righe righe = caricaCambiali(cartella());
+    const Celle righe = caricaCambiali(cartella());
     QCOMPARE(righe.conta(), 2);
     QCOMPARE(righe.colonne(), 22);
     QCOMPARE(righe.cella(1, 14), QStringLiteral("Roma"));
@@ -319,7 +319,7 @@ void TestEsportazione::importi()
     QFETCH(bool, numero);
     QFETCH(double, valore);
     double letto = 0;
-    QCOMPARE(leggiImporto(testo, letto), numero);
+    QCOMPARE(cellaNumerica(testo, letto), numero);
     if (numero)
         QCOMPARE(letto, valore);
 }
@@ -341,7 +341,7 @@ void TestEsportazione::lettoreIndipendente()
         note.accoda(notaCompleta());
         note.accoda(strana);
     }
-    const Righe righe = caricaCambiali(cartella());
+    const Celle righe = caricaCambiali(cartella());
     const QString xls = cartella() + QStringLiteral("Archivio_Cambiali.xls");
     const QString xlsx = cartella() + QStringLiteral("Archivio_Cambiali.xlsx");
     esportaXls(xls, kCambiali, righe);
@@ -436,7 +436,7 @@ void TestEsportazione::anagraficaNelFoglio()
 
 void TestEsportazione::xlsxNonLasciaMeta()
 {
-    Righe righe(22);
+    Celle righe(22);
     righe.aggiungiRiga({ QStringLiteral("Roma") });
     const QString xlsx = cartella() + QStringLiteral("Archivio_Cambiali.xlsx");
     esportaXlsx(xlsx, kCambiali, righe);
@@ -466,7 +466,7 @@ void TestEsportazione::numeriSottoLocaleItaliano()
     QVERIFY2(std::setlocale(LC_ALL, "it_IT.UTF-8"),
         "manca la localizzazione it_IT.UTF-8 (la installa scripts/verifica.sh)");
     QCOMPARE(std::localeconv()->decimal_point, ",");
-    Righe righe(22);
+    Celle righe(22);
     righe.aggiungiRiga(
         { QStringLiteral("Roma"), QStringLiteral("10/03/2025"), QStringLiteral("1500,50") });
     const QString xlsx = cartella() + QStringLiteral("Archivio_Cambiali.xlsx");
@@ -496,7 +496,7 @@ void TestEsportazione::discoPieno()
     const QString percorso = cartella()
         + (xlsx ? QStringLiteral("Archivio_Cambiali.xlsx")
                 : QStringLiteral("Archivio_Cambiali.xls"));
-    Righe righe(22);
+    Celle righe(22);
     for (int i = 0; i < 200; ++i)
         righe.aggiungiRiga({ QStringLiteral("Roma %1").arg(i), QStringLiteral("10/03/2025"),
             QStringLiteral("1500,50") });
