@@ -270,7 +270,8 @@ bool TfrmPianoRate::rateValide()
 // settings. Texts too long for their boxes are named once for the whole series first.
 void TfrmPianoRate::stampaSerie(const std::vector<TCambiale>& serie)
 {
-    const ImpostazioniStampa::Valori impostazioni = ImpostazioniStampa::leggi();
+    const ImpostazioniStampa::Valori impostazioni =
+        ImpostazioniStampa::leggi(servizi().cartellaProgramma());
     if (!impostazioni.scartati.isEmpty())
         servizi().avviso(this, ImpostazioniStampa::avvisoScartati(impostazioni.scartati));
     try {

@@ -1,7 +1,6 @@
 #include "notes/impostazionistampa.h"
 
 #include "app/ini.h"
-#include "app/servizi.h"
 #include "archive/testo.h"
 
 namespace ImpostazioniStampa {
@@ -34,10 +33,10 @@ Valori leggi(const FileIni& ini)
     return v;
 }
 
-Valori leggi()
+Valori leggi(const QString& cartella)
 {
     try {
-        return leggi(FileIni(percorsoProgramma(kFile)));
+        return leggi(FileIni(cartella + kFile));
     } catch (const ErroreIni&) {
         return {}; // unreadable settings: the designed values
     }

@@ -33,8 +33,9 @@ struct Valori
 /** The settings stored in `ini`; a margin that is empty reads as 0 without complaint. */
 Valori leggi(const FileIni& ini);
 
-/** The same from the program folder's file; an unreadable file gives the designed values. */
-Valori leggi();
+/** The same from the file in the program folder `cartella` (ending with a separator); an
+ *  unreadable file gives the designed values. */
+Valori leggi(const QString& cartella);
 
 /** A margin typed by the user: its value when it is a whole number within the range. */
 std::optional<int> margine(const QString& testo);
