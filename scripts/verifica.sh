@@ -10,6 +10,9 @@ echo "== formato del codice"
 cd "$RADICE"
 git ls-files -- '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 
+echo "== piani delle cartelle"
+python3 "$RADICE/scripts/piani.py" >/dev/null
+
 echo "== compilazione e prove"
 compila "$RADICE/build-prove" -DCMAKE_BUILD_TYPE=Debug -DTIRVANTO_WERROR=ON
 (cd "$RADICE/build-prove" && ctest --output-on-failure --parallel "$(nproc)")
