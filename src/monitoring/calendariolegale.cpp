@@ -1,4 +1,4 @@
-#include "notes/calendariolegale.h"
+#include "monitoring/calendariolegale.h"
 
 #include "app/ini.h"
 
