@@ -10,6 +10,7 @@
 #include "archive/messaggi.h"
 #include "archive/testo.h"
 #include "notes/TfrmCalendario.h"
+#include "notes/controllolegale.h"
 #include "notes/importi.h"
 #include "notes/impostazionistampa.h"
 #include "notes/messaggi.h"
@@ -270,6 +271,9 @@ bool TfrmPianoRate::rateValide()
 // settings. Texts too long for their boxes are named once for the whole series first.
 void TfrmPianoRate::stampaSerie(const std::vector<TCambiale>& serie)
 {
+    if (const QString domanda = ControlloLegale::domandaSerie(serie, m_aliquota);
+        !domanda.isEmpty() && !servizi().domanda(this, domanda))
+        return;
     const ImpostazioniStampa::Valori impostazioni =
         ImpostazioniStampa::leggi(servizi().cartellaProgramma());
     if (!impostazioni.scartati.isEmpty())

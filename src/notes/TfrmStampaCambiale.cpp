@@ -7,6 +7,8 @@
 #include "app/servizi.h"
 #include "app/tastiera.h"
 #include "archive/testo.h"
+#include "notes/bollo.h"
+#include "notes/controllolegale.h"
 #include "notes/impostazionistampa.h"
 #include "notes/messaggi.h"
 #include "reports/definizioni.h"
@@ -223,6 +225,11 @@ void TfrmStampaCambiale::btnFoglioProvaClick()
 
 void TfrmStampaCambiale::btnStampaClick()
 {
+    // A note without the elements the law asks for may not be worth its paper.
+    const QStringList mancanti = ControlloLegale::mancanti(
+        m_nota, Bollo::aliquotaImpostata(servizi().cartellaProgramma()).aliquota);
+    if (!mancanti.isEmpty() && !servizi().domanda(this, ControlloLegale::domanda(mancanti)))
+        return;
     // Texts too long for their boxes: the user may go back and shorten them first.
     const QString tagliati = elencoTagliati();
     if (!tagliati.isEmpty() && !servizi().domanda(this, kMsgTestiTagliati.arg(tagliati))) {
