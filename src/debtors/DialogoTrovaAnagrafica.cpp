@@ -2,32 +2,22 @@
 
 #include "app/grafica.h"
 #include "app/servizi.h"
-#include "app/tastiera.h"
 #include "elenchi/messaggi.h"
 #include "elenchi/pannelloricerca.h"
 #include "elenchi/ricerca.h"
-
-#include <QShowEvent>
 
 #include <algorithm>
 
 DialogoTrovaAnagrafica::DialogoTrovaAnagrafica(
     QWidget* parent, const Aspetto& aspetto, QString& ultimaRicerca)
-    : QDialog(parent)
+    : DialogoElenco(parent)
 {
     setupUi(this);
     setObjectName(aspetto.nome);
     setWindowTitle(aspetto.titolo);
-    Grafica::finestraFissa(this);
     Grafica::immagine(imgSpiega, QStringLiteral(":/img/spiega_anagrafica.svg"));
     imgSpiega->setAccessibleName(kIstruzioniCerca);
     Grafica::immagine(icoTrova01, QStringLiteral(":/img/decoro_ricerca.svg"));
-    Grafica::immagine(imgLogo, QStringLiteral(":/img/banner_risultati_anagrafica.svg"));
-    imgLogo->setAccessibleName(QStringLiteral("Risultati di ricerca"));
-    Grafica::immagine(icoIstruzioni, QStringLiteral(":/img/istruzioni_trova.svg"));
-    icoIstruzioni->setAccessibleName(kIstruzioniTrova);
-    lstRecords->setAccessibleName(aspetto.titolo.trimmed());
-    txtTrova->setAccessibleName(btnTrova->text());
 
     // Each criterion's frame is named after its box (effNome, effLocalita, ...).
     PannelloRicerca::preparaCriteri(criteri(),
@@ -36,18 +26,13 @@ DialogoTrovaAnagrafica::DialogoTrovaAnagrafica(
 
     btnCerca->setAutoDefault(false);
     btnAnnulla->setAutoDefault(false);
-    btnChiudi->setAutoDefault(false);
-    m_elenco = new ElencoRighe(
-        lstRecords, txtTrova, btnTrova, btnStampa, aspetto.titoloStampa, ultimaRicerca);
-    connect(m_elenco, &ElencoRighe::apri, this, [this](const Righe::Riga& riga) {
-        lstRecordsDblClick(riga);
-        accept();
-    });
     connect(btnCerca, &QPushButton::pressed, this, &DialogoTrovaAnagrafica::btnCercaMouseDown);
     connect(btnCerca, &QPushButton::clicked, this, &DialogoTrovaAnagrafica::btnCercaClick);
     connect(btnAnnulla, &QPushButton::clicked, this, &QDialog::reject);
-    connect(btnChiudi, &QPushButton::clicked, this, &QDialog::reject);
-    Tastiera::mnemonici(this);
+    prepara({ imgLogo, icoIstruzioni, lstRecords, txtTrova, btnTrova, btnStampa, btnChiudi },
+        { QStringLiteral(":/img/banner_risultati_anagrafica.svg"),
+            QStringLiteral("Risultati di ricerca") },
+        aspetto.titoloStampa, ultimaRicerca);
 }
 
 std::array<QLineEdit*, Anagrafiche::kNumeroCriteri> DialogoTrovaAnagrafica::criteri() const
@@ -56,14 +41,9 @@ std::array<QLineEdit*, Anagrafiche::kNumeroCriteri> DialogoTrovaAnagrafica::crit
         txtProdotti, txtQuestioni, txtNote };
 }
 
-void DialogoTrovaAnagrafica::showEvent(QShowEvent* evento)
+void DialogoTrovaAnagrafica::formShow()
 {
-    if (!evento->spontaneous()) {
-        Grafica::centraSulloSchermo(this);
-        m_elenco->azzeraRicerca();
-        txtNome->setFocus(Qt::OtherFocusReason);
-    }
-    QDialog::showEvent(evento);
+    txtNome->setFocus(Qt::OtherFocusReason);
 }
 
 void DialogoTrovaAnagrafica::btnCercaMouseDown()
@@ -77,13 +57,12 @@ void DialogoTrovaAnagrafica::btnCercaClick()
     const auto testi = PannelloRicerca::testi(criteri());
     lblConta->setText(QString::number(std::count_if(testi.begin(), testi.end(), Ricerca::attivo)));
     PannelloRicerca::cerca(
-        { this, m_elenco, panAvvio, panContainer, lblAttendere, lblTrovate, txtTrova },
+        { this, elenco(), panAvvio, panContainer, lblAttendere, lblTrovate, txtTrova },
         [&] { return Anagrafiche::trova(servizi().cartellaProgramma(), testi); });
 }
 
 void DialogoTrovaAnagrafica::done(int risultato)
 {
-    m_elenco->svuota();
     lblAttendere->hide();
-    QDialog::done(risultato);
+    DialogoElenco::done(risultato);
 }

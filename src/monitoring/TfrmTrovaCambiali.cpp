@@ -2,30 +2,20 @@
 
 #include "app/grafica.h"
 #include "app/servizi.h"
-#include "app/tastiera.h"
 #include "elenchi/messaggi.h"
 #include "elenchi/pannelloricerca.h"
 #include "monitoring/aperturacambiale.h"
 #include "monitoring/elenchicambiali.h"
 
-#include <QShowEvent>
-
 QString TfrmTrovaCambiali::s_ultimaRicerca;
 
 TfrmTrovaCambiali::TfrmTrovaCambiali(QWidget* parent)
-    : QDialog(parent)
+    : DialogoElenco(parent)
 {
     setupUi(this);
-    Grafica::finestraFissa(this);
     Grafica::immagine(imgSpiega, QStringLiteral(":/img/spiega_ricerca.svg"));
     imgSpiega->setAccessibleName(kIstruzioniCerca);
     Grafica::immagine(icoTrova01, QStringLiteral(":/img/decoro_ricerca.svg"));
-    Grafica::immagine(imgLogo, QStringLiteral(":/img/banner_risultati.svg"));
-    imgLogo->setAccessibleName(QStringLiteral("Risultati di ricerca"));
-    Grafica::immagine(icoIstruzioni, QStringLiteral(":/img/istruzioni_trova.svg"));
-    icoIstruzioni->setAccessibleName(kIstruzioniTrova);
-    lstRecords->setAccessibleName(windowTitle().trimmed());
-    txtTrova->setAccessibleName(btnTrova->text());
 
     QStringList cornici;
     for (int i = 1; i <= 10; ++i)
@@ -37,15 +27,12 @@ TfrmTrovaCambiali::TfrmTrovaCambiali(QWidget* parent)
 
     btnCerca->setAutoDefault(false);
     btnAnnulla->setAutoDefault(false);
-    btnChiudi->setAutoDefault(false);
-    m_elenco = new ElencoRighe(
-        lstRecords, txtTrova, btnTrova, btnStampa, kTitoloInArchivio, s_ultimaRicerca);
-    connect(m_elenco, &ElencoRighe::apri, this, &TfrmTrovaCambiali::lstRecordsDblClick);
     connect(btnCerca, &QPushButton::pressed, this, &TfrmTrovaCambiali::btnCercaMouseDown);
     connect(btnCerca, &QPushButton::clicked, this, &TfrmTrovaCambiali::btnCercaClick);
     connect(btnAnnulla, &QPushButton::clicked, this, &QDialog::reject);
-    connect(btnChiudi, &QPushButton::clicked, this, &QDialog::reject);
-    Tastiera::mnemonici(this);
+    prepara({ imgLogo, icoIstruzioni, lstRecords, txtTrova, btnTrova, btnStampa, btnChiudi },
+        { QStringLiteral(":/img/banner_risultati.svg"), QStringLiteral("Risultati di ricerca") },
+        kTitoloInArchivio, s_ultimaRicerca);
 }
 
 std::array<QLineEdit*, 10> TfrmTrovaCambiali::criteri() const
@@ -54,14 +41,9 @@ std::array<QLineEdit*, 10> TfrmTrovaCambiali::criteri() const
         txtTotale, txtDom01, txtNote };
 }
 
-void TfrmTrovaCambiali::showEvent(QShowEvent* evento)
+void TfrmTrovaCambiali::formShow()
 {
-    if (!evento->spontaneous()) {
-        Grafica::centraSulloSchermo(this);
-        m_elenco->azzeraRicerca();
-        txtDebitore->setFocus(Qt::OtherFocusReason);
-    }
-    QDialog::showEvent(evento);
+    txtDebitore->setFocus(Qt::OtherFocusReason);
 }
 
 void TfrmTrovaCambiali::btnCercaMouseDown()
@@ -74,7 +56,7 @@ void TfrmTrovaCambiali::btnCercaClick()
 {
     const auto testi = PannelloRicerca::testi(criteri());
     PannelloRicerca::cerca(
-        { this, m_elenco, panAvvio, panContainer, lblAttendere, lblTrovate, txtTrova },
+        { this, elenco(), panAvvio, panContainer, lblAttendere, lblTrovate, txtTrova },
         [&] { return ElenchiCambiali::trovaCambiali(servizi().cartellaProgramma(), testi); });
 }
 
@@ -82,12 +64,10 @@ void TfrmTrovaCambiali::lstRecordsDblClick(const Righe::Riga& riga)
 {
     if (lblMemory->text().trimmed() == QLatin1String("cambiali"))
         AperturaCambiale::apriNelRegistro(this, riga, Righe::rigaArchivio);
-    accept();
 }
 
 void TfrmTrovaCambiali::done(int risultato)
 {
-    m_elenco->svuota();
     lblAttendere->hide();
-    QDialog::done(risultato);
+    DialogoElenco::done(risultato);
 }
