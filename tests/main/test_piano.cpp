@@ -29,6 +29,7 @@ private slots:
     void numeroDiRateFuoriIntervallo();
     void tastieraNelPiano();
     void serieConTestiTagliati();
+    void serieSenzaCodiceFiscale();
     void bolloMentreSiDigita();
     void aliquotaDalleImpostazioni_data();
     void aliquotaDalleImpostazioni();
@@ -42,6 +43,8 @@ private:
         f->txtDataEmi->setText(QStringLiteral("10/03/2025"));
         f->txtDataSca->setText(QStringLiteral("31/01/2027"));
         f->txtDebitore->setText(QStringLiteral("Rossi Mario"));
+        f->txtCodFisc->setText(QStringLiteral("RSSMRA85T10A562S"));
+        f->txtCreditore->setText(QStringLiteral("Tirvanto Recupero Crediti"));
         f->txtCausale->setText(QStringLiteral("Fornitura"));
         f->txtTotale->setText(QStringLiteral("1200,05"));
     }
@@ -418,6 +421,28 @@ void TestPiano::daIncassareAllAvvio()
     frmAvvio->show();
     QTRY_COMPARE(frmAvvio->btnDaIncassare->text(),
         QStringLiteral("Da incassare: 1 cambiale in scadenza o scaduta"));
+}
+
+// The legal check of a series names what is missing once for all its notes.
+void TestPiano::serieSenzaCodiceFiscale()
+{
+    compila();
+    frmCambiali->txtCodFisc->clear();
+    m_servizi->risposte = { true, false }; // print the series; then no, not without it
+    m_servizi->allaModale = [](QDialog& dialogo) {
+        auto* piano = qobject_cast<TfrmPianoRate*>(&dialogo);
+        piano->spnRate->setValue(3);
+        QTest::mouseClick(piano->btnCrea, Qt::LeftButton);
+    };
+    QTest::mouseClick(frmCambiali->cmdPianoRate, Qt::LeftButton);
+    QCOMPARE(conta(), 3);
+    const QStringList testi = m_servizi->testi();
+    QCOMPARE(testi.size(), 2);
+    QCOMPARE(testi[1],
+        QStringLiteral("In tutte le 3 cambiali mancano: il codice fiscale dell'emittente.\n\n"
+                       "Le cambiali potrebbero non valere come titolo esecutivo. Stampare "
+                       "comunque?"));
+    QVERIFY(m_servizi->stampe.empty());
 }
 
 QTEST_MAIN(TestPiano)

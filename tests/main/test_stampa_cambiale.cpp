@@ -2,6 +2,7 @@
 #include "main/schermi.h"
 #include "notes/TfrmCambiali.h"
 #include "notes/TfrmStampaCambiale.h"
+#include "notes/importi.h"
 #include "notes/impostazionistampa.h"
 #include "notes/messaggi.h"
 #include "pagine/report.h"
@@ -32,6 +33,8 @@ private slots:
     void testiTroppoLunghi_data();
     void testiTroppoLunghi();
     void foglioDiProva();
+    void elementiMancanti_data();
+    void elementiMancanti();
 
 private:
     // Opens the dialog from the register's button; `azione` drives it while it is shown.
@@ -80,6 +83,15 @@ void TestStampaCambiale::init()
     creaSchermi();
     frmCambiali->showMaximized();
     QVERIFY(QTest::qWaitForWindowExposed(frmCambiali));
+    // A note with every element the law asks for: the print goes ahead without a question.
+    auto* f = frmCambiali;
+    f->txtLuogo->setText(QStringLiteral("Forlì"));
+    f->txtImporto->setText(QStringLiteral("1500"));
+    f->txtImpLettere->setText(Importi::inLettere(u"1500"));
+    f->txtDataSca->setText(QStringLiteral("31/01/2027"));
+    f->txtCreditore->setText(QStringLiteral("Tirvanto"));
+    f->txtDebitore->setText(QStringLiteral("Rossi Mario"));
+    f->txtCodFisc->setText(QStringLiteral("RSSMRA85T10A562S"));
 }
 
 void TestStampaCambiale::cleanup()
@@ -109,8 +121,8 @@ void TestStampaCambiale::senzaImpostazioniEPrimaStampa()
     QCOMPARE(m_servizi->stampe[0][0].foglio, QSizeF(210, 297));
     QCOMPARE(
         elemento(QStringLiteral("txtDebitore")).testo, QStringLiteral("Rossi Mario, non salvato"));
-    QCOMPARE(elemento(QStringLiteral("txtLuogo")).testo, QStringLiteral(" 10/03/2025"));
-    QCOMPARE(elemento(QStringLiteral("txtImporto")).testo, QStringLiteral("0,00"));
+    QCOMPARE(elemento(QStringLiteral("txtLuogo")).testo, QStringLiteral("Forlì 10/03/2025"));
+    QCOMPARE(elemento(QStringLiteral("txtImporto")).testo, QStringLiteral("1500,00"));
     QVERIFY(m_servizi->avvisi.isEmpty());
 }
 
@@ -351,6 +363,34 @@ void TestStampaCambiale::foglioDiProva()
         QCOMPARE(elementi[i].area, attese.front().elementi[i].area);
     QCOMPARE(m_servizi->testi(), QStringList { kMsgStampaNonRiuscita });
     QCOMPARE(impostazioni(), salvate); // a trial saves nothing
+}
+
+void TestStampaCambiale::elementiMancanti_data()
+{
+    QTest::addColumn<bool>("stampaComunque");
+    QTest::newRow("Sì: stampa") << true;
+    QTest::newRow("No: torna al dialogo") << false;
+}
+
+// A note without the payee and the issuer's codice fiscale: one question names both before
+// anything is printed or written.
+void TestStampaCambiale::elementiMancanti()
+{
+    QFETCH(bool, stampaComunque);
+    frmCambiali->txtCreditore->clear();
+    frmCambiali->txtCodFisc->clear();
+    m_servizi->risposte = { stampaComunque };
+    apriStampa([&](TfrmStampaCambiale& d) {
+        QTest::mouseClick(d.btnStampa, Qt::LeftButton);
+        QCOMPARE(d.isVisible(), !stampaComunque);
+    });
+    QCOMPARE(m_servizi->testi(),
+        QStringList { QStringLiteral(
+            "Mancano: il nome del beneficiario e il codice fiscale dell'emittente. La cambiale "
+            "potrebbe non valere come titolo esecutivo. Stampare comunque?") });
+    QCOMPARE(m_servizi->avvisi[0].tipo, ServiziDiProva::Tipo::Domanda);
+    QCOMPARE(m_servizi->stampe.size(), stampaComunque ? 1u : 0u);
+    QCOMPARE(QFile::exists(percorso()), stampaComunque);
 }
 
 QTEST_MAIN(TestStampaCambiale)
