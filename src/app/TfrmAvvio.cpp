@@ -92,22 +92,29 @@ TfrmAvvio::TfrmAvvio(QWidget* parent)
     connect(imgSito, &QPushButton::clicked, this, &TfrmAvvio::imgSitoClick);
     connect(imgEsci, &QPushButton::clicked, this, &TfrmAvvio::imgEsciClick);
 
-    btnDaIncassare->setFlat(true);
-    btnDaIncassare->setCursor(Qt::PointingHandCursor);
-    Tastiera::focalizzabile(btnDaIncassare);
-    btnDaIncassare->setStyleSheet(
-        QStringLiteral("QPushButton { color: #B8860B; font: bold 10pt 'Verdana'; border: none;"
-                       " background: transparent; }"
-                       "QPushButton:hover { color: #1F4E79; text-decoration: underline; }"));
+    for (QPushButton* riga : { btnDaIncassare, btnScadenzeLegali }) {
+        riga->setFlat(true);
+        riga->setCursor(Qt::PointingHandCursor);
+        Tastiera::focalizzabile(riga);
+        riga->setStyleSheet(
+            QStringLiteral("QPushButton { color: #B8860B; font: bold 10pt 'Verdana'; border: none;"
+                           " background: transparent; padding: 0px 2px; }"
+                           "QPushButton:hover { color: #1F4E79; text-decoration: underline; }"));
+    }
+    btnScadenzeLegali->setStyleSheet(btnScadenzeLegali->styleSheet().replace(
+        QStringLiteral("#B8860B"), QStringLiteral("#B22222")));
     btnDaIncassare->setAccessibleDescription(
         QStringLiteral("Apre il registro con il riepilogo delle cambiali in scadenza."));
+    btnScadenzeLegali->setAccessibleDescription(
+        QStringLiteral("Apre il registro con l'elenco delle scadenze legali."));
     connect(btnDaIncassare, &QPushButton::clicked, this, &TfrmAvvio::btnDaIncassareClick);
+    connect(btnScadenzeLegali, &QPushButton::clicked, this, &TfrmAvvio::btnScadenzeLegaliClick);
 
     // Tab goes through the menu in reading order; F1 opens the guide from anywhere on it.
     // From the top: the two upper corners, the line of notes to collect, the three columns,
     // the bottom row.
-    QWidget* const ordine[] = { imgInfo, imgGuida, btnDaIncassare, btnAnagrafica, btnCambiali,
-        btnRiepiloghi, imgCopyright, imgSito, imgEsci };
+    QWidget* const ordine[] = { imgInfo, imgGuida, btnDaIncassare, btnScadenzeLegali, btnAnagrafica,
+        btnCambiali, btnRiepiloghi, imgCopyright, imgSito, imgEsci };
     for (std::size_t i = 1; i < std::size(ordine); ++i)
         setTabOrder(ordine[i - 1], ordine[i]);
     imgGuida->setAccessibleDescription(
@@ -136,6 +143,7 @@ void TfrmAvvio::showEvent(QShowEvent* evento)
     if (evento->spontaneous())
         return;
     btnDaIncassare->hide();
+    btnScadenzeLegali->hide();
     m_contaInAttesa = true;
     update();
     if (!focusWidget())
@@ -146,22 +154,51 @@ void TfrmAvvio::showEvent(QShowEvent* evento)
 // the archive changed. Nothing shows for an empty archive, or one that cannot be read.
 void TfrmAvvio::contaDaIncassare()
 {
-    qsizetype quante = 0;
+    DaIncassare conto;
     try {
         if (m_destinazioni.daIncassare)
-            quante = m_destinazioni.daIncassare();
+            conto = m_destinazioni.daIncassare();
     } catch (const ErroreArchivio&) {
-        quante = 0;
+        conto = {};
     }
-    if (quante == 0) {
-        btnDaIncassare->hide();
+    btnDaIncassare->setVisible(conto.cambiali > 0);
+    btnScadenzeLegali->setVisible(
+        conto.cambiali > 0 && (conto.daProtestare > 0 || conto.inPrescrizione > 0));
+    if (conto.cambiali == 0)
         return;
-    }
-    btnDaIncassare->setText(quante == 1
+    btnDaIncassare->setText(conto.cambiali == 1
             ? QStringLiteral("Da incassare: 1 cambiale in scadenza o scaduta")
-            : QStringLiteral("Da incassare: %1 cambiali in scadenza o scadute").arg(quante));
-    btnDaIncassare->setAccessibleName(btnDaIncassare->text());
-    btnDaIncassare->show();
+            : QStringLiteral("Da incassare: %1 cambiali in scadenza o scadute")
+                  .arg(conto.cambiali));
+    QStringList legali;
+    if (conto.daProtestare > 0)
+        legali << QStringLiteral("— da protestare entro 2 giorni: %1").arg(conto.daProtestare);
+    if (conto.inPrescrizione > 0)
+        legali << QStringLiteral("— in prescrizione entro 90 giorni: %1").arg(conto.inPrescrizione);
+    btnScadenzeLegali->setText(legali.join(u' '));
+    for (QPushButton* riga : { btnDaIncassare, btnScadenzeLegali })
+        riga->setAccessibleName(riga->text());
+    collocaDaIncassare();
+}
+
+// The two parts of the line side by side, centred under the subtitle.
+void TfrmAvvio::collocaDaIncassare()
+{
+    QPushButton* const parti[] = { btnDaIncassare, btnScadenzeLegali };
+    int larghezza = 0;
+    for (QPushButton* p : parti) {
+        if (p->isVisibleTo(panMenu)) {
+            p->resize(p->sizeHint().width(), p->height());
+            larghezza += p->width();
+        }
+    }
+    int x = std::max(0, (panMenu->width() - larghezza) / 2);
+    for (QPushButton* p : parti) {
+        if (p->isVisibleTo(panMenu)) {
+            p->move(x, p->y());
+            x += p->width();
+        }
+    }
 }
 
 void TfrmAvvio::btnDaIncassareClick()
@@ -169,6 +206,13 @@ void TfrmAvvio::btnDaIncassareClick()
     apriCambiali();
     if (m_destinazioni.inScadenza)
         m_destinazioni.inScadenza();
+}
+
+void TfrmAvvio::btnScadenzeLegaliClick()
+{
+    apriCambiali();
+    if (m_destinazioni.scadenzeLegali)
+        m_destinazioni.scadenzeLegali();
 }
 
 void TfrmAvvio::resizeEvent(QResizeEvent* evento)

@@ -9,6 +9,14 @@ class TfrmAvvio : public QWidget, public Ui::TfrmAvvio
 {
     Q_OBJECT
 public:
+    /** What the line of the notes to collect counts today. */
+    struct DaIncassare
+    {
+        qsizetype cambiali = 0;       // the notes the falling-due list holds
+        qsizetype daProtestare = 0;   // protest term within two working days
+        qsizetype inPrescrizione = 0; // prescription within 90 days
+    };
+
     /** Where the menu leads. The menu knows no working screen: the program hands them over
      *  once it has created them. */
     struct Destinazioni
@@ -18,9 +26,11 @@ public:
         QWidget* riepiloghi = nullptr;
         /** Opens the falling-due list over the register, once the register is shown. */
         std::function<void()> inScadenza;
-        /** How many notes the falling-due list would show today (it may throw
-         *  ErroreArchivio); nothing is shown without it. */
-        std::function<qsizetype()> daIncassare;
+        /** Opens the list of the legal terms over the register, once the register is shown. */
+        std::function<void()> scadenzeLegali;
+        /** The counts of the line of the notes to collect (it may throw ErroreArchivio);
+         *  nothing is shown without it. */
+        std::function<DaIncassare()> daIncassare;
     };
 
     explicit TfrmAvvio(QWidget* parent = nullptr);
@@ -43,10 +53,12 @@ private slots:
     void imgSitoClick();
     void imgEsciClick();
     void btnDaIncassareClick();
+    void btnScadenzeLegaliClick();
 
 private:
     void apriSchermo(QWidget* schermo);
     void contaDaIncassare();
+    void collocaDaIncassare();
 
     bool m_contaInAttesa = false;
     Destinazioni m_destinazioni;

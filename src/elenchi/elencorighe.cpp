@@ -124,7 +124,7 @@ bool ElencoRighe::eventFilter(QObject* oggetto, QEvent* evento)
 
 void ElencoRighe::mostra(Scansione::Raccolta esito)
 {
-    m_modello.imposta(std::move(esito.righe));
+    m_modello.imposta(std::move(esito.righe), esito.ordinata);
     const QString avviso = Scansione::avvisoIlleggibili(esito.illeggibili);
     if (!avviso.isEmpty()) {
         QWidget* finestra = m_lista->window();

@@ -1,8 +1,9 @@
 #include "elenchi/modellorighe.h"
 
-void ModelloRighe::imposta(std::vector<Righe::Riga> righe)
+void ModelloRighe::imposta(std::vector<Righe::Riga> righe, bool ordinate)
 {
-    Righe::ordina(righe);
+    if (!ordinate)
+        Righe::ordina(righe);
     beginResetModel();
     m_righe = std::move(righe);
     m_piuLunga = -1;

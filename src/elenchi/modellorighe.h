@@ -17,7 +17,8 @@ public:
     using QAbstractListModel::QAbstractListModel;
 
     /** Replaces the lines with `righe`, sorted. */
-    void imposta(std::vector<Righe::Riga> righe);
+    /** Shows `righe`, sorted as every list is unless `ordinate` says they are in their order. */
+    void imposta(std::vector<Righe::Riga> righe, bool ordinate = false);
     void svuota() { imposta({}); }
 
     const std::vector<Righe::Riga>& righe() const { return m_righe; }

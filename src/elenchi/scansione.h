@@ -21,6 +21,8 @@ struct Raccolta
 {
     std::vector<Righe::Riga> righe;  // in file order
     std::vector<qint64> illeggibili; // positions of records left out because they do not read
+    /** The lines are already in the order to show (the list keeps it rather than sorting). */
+    bool ordinata = false;
 };
 
 enum class Esame
@@ -81,7 +83,8 @@ QStringView leggiVista(QByteArrayView record, const CampoScelto<Record>& campo, 
  *  bytes and decodes only the record it keeps. */
 template <typename Record, typename Archivio>
 std::optional<std::pair<qint64, Record>> ritrova(Archivio& archivio, const Righe::Riga& riga,
-    QString (*costruisci)(const Record&), std::span<const Righe::ColonnaPosta> poste = {})
+    const std::function<QString(const Record&)>& costruisci,
+    std::span<const Righe::ColonnaPosta> poste = {})
 {
     const QString cercata = riga.testo.trimmed();
     if (riga.posizione >= 1 && riga.posizione <= archivio.conta()) {

@@ -24,9 +24,13 @@ void collegaSchermi()
         frmCambiali,
         frmMenuRiepCosti,
         [] { frmCambiali->cmdInScadenza->click(); },
+        [] { frmCambiali->cmdScadenzeLegali->click(); },
         [conto] {
-            return conto->quante(
-                servizi().cartellaProgramma(), servizi().oggi(), servizi().adesso());
+            const QString cartella = servizi().cartellaProgramma();
+            const ElenchiCambiali::Conto c = conto->conta(cartella, servizi().oggi(),
+                servizi().adesso(), CalendarioLegale::giorniChiusuraImpostati(cartella).giorni);
+            return TfrmAvvio::DaIncassare { c.inScadenza, c.legali.daProtestare,
+                c.legali.inPrescrizione };
         },
     });
 

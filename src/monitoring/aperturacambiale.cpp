@@ -20,12 +20,12 @@ void impostaRegistro(Registro registro)
     registroInstallato() = std::move(registro);
 }
 
-void apriNelRegistro(
-    QWidget* dialogo, const Righe::Riga& riga, QString (*costruisci)(const TCambiale&))
+void apriNelRegistro(QWidget* dialogo, const Righe::Riga& riga,
+    const std::function<QString(const TCambiale&)>& costruisci)
 {
     try {
         ArchivioCambiali archivio(servizi().cartellaProgramma());
-        const auto trovato = Scansione::ritrova(archivio, riga, costruisci);
+        const auto trovato = Scansione::ritrova<TCambiale>(archivio, riga, costruisci);
         if (trovato && registroInstallato())
             registroInstallato()(trovato->second, trovato->first);
     } catch (const ErroreArchivio&) {

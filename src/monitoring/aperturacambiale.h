@@ -19,7 +19,7 @@ void impostaRegistro(Registro registro);
 /** Loads the note behind `riga` into the register with its position (see Scansione::ritrova;
  *  `costruisci` makes the list's line from a note). Nothing is loaded when no note gives the
  *  line any more; a failure of the archive is reported over `dialogo`. */
-void apriNelRegistro(
-    QWidget* dialogo, const Righe::Riga& riga, QString (*costruisci)(const TCambiale&));
+void apriNelRegistro(QWidget* dialogo, const Righe::Riga& riga,
+    const std::function<QString(const TCambiale&)>& costruisci);
 
 } // namespace AperturaCambiale

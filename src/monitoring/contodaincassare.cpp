@@ -5,20 +5,21 @@
 
 #include <QFileInfo>
 
-qsizetype ContoDaIncassare::quante(const QString& cartella, QDate oggi, const QDateTime& adesso)
+ElenchiCambiali::Conto ContoDaIncassare::conta(const QString& cartella, QDate oggi,
+    const QDateTime& adesso, const CalendarioLegale::GiorniChiusura& propri)
 {
     // Looked at before the count: a change made while it reads shows at the next look.
     const QString percorso = cartella + QLatin1String(kFileCambiali);
     const QFileInfo file(percorso);
     std::optional<Origine> origine;
     if (file.exists())
-        origine = Origine { percorso, file.size(), file.lastModified().toUTC(), oggi };
+        origine = Origine { percorso, file.size(), file.lastModified().toUTC(), oggi, propri };
     if (origine && origine == m_origine)
-        return m_quante;
+        return m_conto;
     m_origine.reset();
-    m_quante = ElenchiCambiali::contaInScadenza(cartella, oggi);
+    m_conto = ElenchiCambiali::contaInScadenza(cartella, oggi, propri);
     constexpr int kTickSecondi = 2;
     if (origine && origine->modifica < adesso.addSecs(-kTickSecondi))
         m_origine = origine;
-    return m_quante;
+    return m_conto;
 }

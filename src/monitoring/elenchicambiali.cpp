@@ -83,16 +83,21 @@ Scansione::Raccolta cambialiInScadenza(const QString& cartella, QDate oggi)
         });
 }
 
-qsizetype contaInScadenza(const QString& cartella, QDate oggi)
+Conto contaInScadenza(
+    const QString& cartella, QDate oggi, const CalendarioLegale::GiorniChiusura& propri)
 {
     const InScadenza inScadenza(oggi);
-    qsizetype quante = 0;
+    const auto scelti = campi({ &TCambiale::DataSca, &TCambiale::Pagato });
+    Conto conto;
     FileRecord file(percorso(cartella), kLunghezzaCambiale);
     file.perOgni([&](qint64, QByteArrayView record) {
-        quante += inScadenza(record) == Scadenze::Qualifica::InElenco;
+        conto.inScadenza += inScadenza(record) == Scadenze::Qualifica::InElenco;
+        Spazio data, pagato;
+        ScadenzeLegali::conta(conto.legali, Scansione::leggiVista(record, scelti[0], data.data()),
+            Scansione::leggiVista(record, scelti[1], pagato.data()), oggi, propri);
         return true;
     });
-    return quante;
+    return conto;
 }
 
 Scansione::Raccolta cambialiScadute(const QString& cartella, QDate oggi)

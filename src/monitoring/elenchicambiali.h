@@ -1,6 +1,7 @@
 #pragma once
 
 #include "elenchi/scansione.h"
+#include "monitoring/scadenzelegali.h"
 
 #include <QDate>
 #include <QString>
@@ -15,8 +16,16 @@ struct TCambiale;
 namespace ElenchiCambiali {
 
 Scansione::Raccolta cambialiInScadenza(const QString& cartella, QDate oggi);
-/** How many lines cambialiInScadenza() would give, without building them. */
-qsizetype contaInScadenza(const QString& cartella, QDate oggi);
+/** How many lines cambialiInScadenza() would give, without building them, and in the same
+ *  pass the counts of the notes whose legal terms are near (see ScadenzeLegali::conta). */
+struct Conto
+{
+    qsizetype inScadenza = 0;
+    ScadenzeLegali::Conteggi legali;
+    friend bool operator==(const Conto&, const Conto&) = default;
+};
+Conto contaInScadenza(
+    const QString& cartella, QDate oggi, const CalendarioLegale::GiorniChiusura& propri = {});
 Scansione::Raccolta cambialiScadute(const QString& cartella, QDate oggi);
 
 /** The note fields the ten search criteria are matched against, in the order of the boxes. */

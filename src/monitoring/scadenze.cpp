@@ -4,14 +4,10 @@
 
 namespace Scadenze {
 
-namespace {
-
 bool nonPagata(QStringView pagato)
 {
     return Testo::taglia(pagato) == u"No";
 }
-
-} // namespace
 
 namespace {
 

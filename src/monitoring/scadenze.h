@@ -13,6 +13,9 @@ enum class Qualifica
     Illeggibile // unpaid, but its due date or notice days do not read
 };
 
+/** Whether the Pagato field says the note is unpaid: "No" exactly (trimmed). */
+bool nonPagata(QStringView pagato);
+
 /** A date "dd/mm/yyyy" (one-digit day and month pass too); invalid when it does not read. */
 QDate leggiData(QStringView testo);
 

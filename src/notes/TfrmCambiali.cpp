@@ -16,7 +16,9 @@
 #include "debtors/TfrmImportaAnagrafica.h"
 #include "monitoring/TfrmCambialiInScadenza.h"
 #include "monitoring/TfrmCambialiScadute.h"
+#include "monitoring/TfrmScadenzeLegali.h"
 #include "monitoring/TfrmTrovaCambiali.h"
+#include "monitoring/scadenzelegali.h"
 #include "notes/TfrmCalendario.h"
 #include "notes/TfrmPianoRate.h"
 #include "notes/TfrmStampaCambiale.h"
@@ -154,6 +156,13 @@ void TfrmCambiali::impostaCaselle()
     connect(txtImporto, &QLineEdit::textChanged, this, &TfrmCambiali::aggiornaBollo);
     connect(txtCents, &QLineEdit::textChanged, this, &TfrmCambiali::aggiornaBollo);
     lblBollo->setAccessibleName(QStringLiteral("Imposta di bollo"));
+    // The legal dates follow the due date and the paid box however they change.
+    connect(txtDataSca, &QLineEdit::textChanged, this, &TfrmCambiali::aggiornaScadenzeLegali);
+    connect(chkPagato, &QCheckBox::toggled, this, &TfrmCambiali::aggiornaScadenzeLegali);
+    lblScadenzeLegali->setStyleSheet(QStringLiteral("color: #1F4E79;"));
+    lblScadenzeLegali->setToolTip(ScadenzeLegali::kNotaProtesto);
+    lblScadenzeLegali->setAccessibleDescription(ScadenzeLegali::kNotaProtesto);
+    aggiornaScadenzeLegali();
 }
 
 void TfrmCambiali::impostaPulsanti()
@@ -201,6 +210,7 @@ void TfrmCambiali::impostaPulsanti()
         {cmdAvanti, "avanti", "", "Visualizza la scheda successiva in archivio.", &TfrmCambiali::cmdAvantiClick, {kAvanti}},
         {cmdUltimo, "ultimo", "", "Visualizza l'ultima scheda in archivio.", &TfrmCambiali::cmdUltimoClick, {kUltimo, kUltimoDaCasella}},
         {btnCodFisc, "controlla", "", "Controlla il codice fiscale.", &TfrmCambiali::btnCodFiscClick, {}},
+        {cmdScadenzeLegali, "legali", "Scadenze legali", "Visualizza le cambiali non pagate con le date del pagamento, del protesto e della prescrizione.", &TfrmCambiali::cmdScadenzeLegaliClick, {}},
     };
     // clang-format on
     for (const Pulsante& p : pulsanti) {
@@ -275,6 +285,14 @@ void TfrmCambiali::leggiPredefiniti()
         servizi().avviso(this, Bollo::avvisoAliquota(*bollo.scartata));
     }
     aggiornaBollo();
+    const CalendarioLegale::Letti chiusura =
+        CalendarioLegale::giorniChiusuraImpostati(servizi().cartellaProgramma());
+    m_giorniChiusura = chiusura.giorni;
+    if (!chiusura.illeggibili.isEmpty() && m_chiusuraScartata != chiusura.illeggibili) {
+        m_chiusuraScartata = chiusura.illeggibili;
+        servizi().avviso(this, CalendarioLegale::avvisoGiorniChiusura(chiusura.illeggibili));
+    }
+    aggiornaScadenzeLegali();
     QLineEdit* const caselle[] = { txtLuogo, txtDom01, txtDom02, txtDom03, txtDom04, txtDom05 };
     FileIni ini = FileIni::daByte({});
     try {
@@ -519,6 +537,26 @@ void TfrmCambiali::cmdScaduteClick()
 {
     TfrmCambialiScadute scadute(this);
     servizi().mostraModale(scadute);
+}
+
+void TfrmCambiali::cmdScadenzeLegaliClick()
+{
+    TfrmScadenzeLegali legali(this);
+    servizi().mostraModale(legali);
+}
+
+// The three legal dates of the unpaid note on screen, under the form; nothing for a paid
+// note or a due date that does not read.
+void TfrmCambiali::aggiornaScadenzeLegali()
+{
+    QString testo;
+    if (!chkPagato->isChecked()) {
+        if (const auto termini = ScadenzeLegali::termini(txtDataSca->text(), m_giorniChiusura))
+            testo = ScadenzeLegali::testo(*termini);
+    }
+    lblScadenzeLegali->setText(testo);
+    lblScadenzeLegali->setAccessibleName(
+        testo.isEmpty() ? QStringLiteral("Scadenze legali: nessuna") : testo);
 }
 
 void TfrmCambiali::cmdEsportaClick()

@@ -3,6 +3,7 @@
 #include "app/navigazione.h"
 #include "app/schermopieno.h"
 #include "archive/cambiale.h"
+#include "monitoring/calendariolegale.h"
 #include "notes/bollo.h"
 #include "ui_TfrmCambiali.h"
 
@@ -47,6 +48,7 @@ private slots:
     void cmdImportaClick();
     void cmdInScadenzaClick();
     void cmdScaduteClick();
+    void cmdScadenzeLegaliClick();
     void cmdEsportaClick();
     void cmdEsciClick();
     void cmdGuidaClick();
@@ -80,6 +82,7 @@ private:
     bool incollaImporto(const QString& prima, const QString& incollato);
     bool importoMancante() const;
     void aggiornaBollo();
+    void aggiornaScadenzeLegali();
     void impostaCaselle();
     void impostaPulsanti();
     bool datiObbligatoriPresenti();
@@ -91,7 +94,9 @@ private:
 
     Bollo::Aliquota m_aliquota;
     std::optional<QString> m_aliquotaScartata; // the faulty rate the user was told about
-    QByteArray m_riferimento; // the record as last shown or saved, to tell unsaved changes
+    CalendarioLegale::GiorniChiusura m_giorniChiusura;
+    QStringList m_chiusuraScartata; // the faulty closing days the user was told about
+    QByteArray m_riferimento;       // the record as last shown or saved, to tell unsaved changes
 };
 
 extern TfrmCambiali* frmCambiali;

@@ -115,13 +115,13 @@ void TestTastiera::ordineDelTab_data()
     QTest::newRow("registro: Pagato sulla riga dell'avviso")
         << "registro"
         << "txtAvviso" << QStringList { "chkPagato", "txtTotale" };
-    QTest::newRow("registro: poi i comandi dall'alto, poi le frecce")
+    QTest::newRow("registro: poi i comandi dall'alto, le frecce e le scadenze legali")
         << "registro"
         << "txtNote"
         << QStringList { "cmdNuovo", "cmdDuplica", "cmdPianoRate", "cmdFile", "cmdSalva",
                "cmdTrova", "cmdImporta", "cmdStampa", "cmdInScadenza", "cmdScadute", "cmdEsporta",
                "cmdGuida", "cmdEsci", "cmdPrimo", "cmdIndietro", "cmdAvanti", "cmdUltimo",
-               "txtLuogo" };
+               "cmdScadenzeLegali", "txtLuogo" };
     QTest::newRow("anagrafica: ogni controllo accanto alla sua casella")
         << "anagrafica"
         << "txtTel"

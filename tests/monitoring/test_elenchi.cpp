@@ -356,7 +356,7 @@ void TestElenchi::ritrovaLaSchedaCliccata()
 
     for (qint64 posizione : { 2, 3 }) {
         const auto trovata =
-            Scansione::ritrova(archivio, { riga, posizione }, Righe::rigaMonitoraggio);
+            Scansione::ritrova<TCambiale>(archivio, { riga, posizione }, Righe::rigaMonitoraggio);
         QVERIFY(trovata);
         QCOMPARE(trovata->first, posizione);
         QCOMPARE(trovata->second.Note, posizione == 2 ? u"seconda" : u"terza");
@@ -365,11 +365,11 @@ void TestElenchi::ritrovaLaSchedaCliccata()
     // Changed meanwhile at its position: the last note still giving the line is opened.
     archivio.sovrascrivi(2, cambiale(QStringLiteral("Gialli"), tra(-1), {}, QStringLiteral("No")));
     archivio.sovrascrivi(1, gemella);
-    const auto spostata = Scansione::ritrova(archivio, { riga, 2 }, Righe::rigaMonitoraggio);
+    const auto spostata = Scansione::ritrova<TCambiale>(archivio, { riga, 2 }, Righe::rigaMonitoraggio);
     QVERIFY(spostata);
     QCOMPARE(spostata->first, 3);
-    QVERIFY(!Scansione::ritrova(archivio, { riga + u'x', 3 }, Righe::rigaMonitoraggio));
-    QVERIFY(!Scansione::ritrova(archivio, { QStringLiteral("Nessuno"), 9 }, Righe::rigaArchivio));
+    QVERIFY(!Scansione::ritrova<TCambiale>(archivio, { riga + u'x', 3 }, Righe::rigaMonitoraggio));
+    QVERIFY(!Scansione::ritrova<TCambiale>(archivio, { QStringLiteral("Nessuno"), 9 }, Righe::rigaArchivio));
 }
 
 void TestElenchi::archivioInaccessibile()
