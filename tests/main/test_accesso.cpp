@@ -38,6 +38,7 @@ private slots:
     void esciTerminaIlProgramma();
     void finestreFisseSenzaRiduzione();
     void daIncassareContatoSoloSeLArchivioCambia();
+    void scadenzeLegaliNelMenu();
 
 private:
     void entra(const QString& password)
@@ -401,6 +402,39 @@ void TestAccesso::daIncassareContatoSoloSeLArchivioCambia()
     QCOMPARE(mostraDiNuovo(), due);
     QVERIFY(paga(3, appena));
     QCOMPARE(mostraDiNuovo(), una);
+}
+
+// The line adds the notes whose protest term or prescription is near; a click on that part
+// opens the list of the legal terms over the register.
+void TestAccesso::scadenzeLegaliNelMenu()
+{
+    {
+        ArchivioCambiali archivio(m_servizi->cartellaProgramma());
+        TCambiale c;
+        c.Pagato = QStringLiteral("No");
+        c.DataSca = QStringLiteral("08/03/2025"); // Saturday: protest by Wednesday 12/03
+        archivio.accoda(c);
+        c.DataSca = QStringLiteral("01/05/2022"); // prescribes 02/05/2025, in 53 days
+        archivio.accoda(c);
+        c.DataSca = QStringLiteral("20/03/2025"); // not yet due
+        archivio.accoda(c);
+    }
+    entra(QStringLiteral("pergolatorbidi"));
+    QTRY_VERIFY(frmAvvio->btnScadenzeLegali->isVisible());
+    QCOMPARE(frmAvvio->btnDaIncassare->text(),
+        QStringLiteral("Da incassare: 2 cambiali in scadenza o scadute"));
+    QCOMPARE(frmAvvio->btnScadenzeLegali->text(),
+        QStringLiteral("\u2014 da protestare entro 2 giorni: 1 \u2014 in prescrizione entro 90 "
+                       "giorni: 1"));
+    QCOMPARE(frmAvvio->btnScadenzeLegali->geometry().left(),
+        frmAvvio->btnDaIncassare->geometry().right() + 1);
+    bool aperto = false;
+    m_servizi->allaModale = [&](QDialog& dialogo) {
+        aperto = dialogo.objectName() == QLatin1String("frmScadenzeLegali");
+    };
+    QTest::mouseClick(frmAvvio->btnScadenzeLegali, Qt::LeftButton);
+    QVERIFY(aperto);
+    QVERIFY(frmCambiali->isVisible());
 }
 
 QTEST_MAIN(TestAccesso)

@@ -4,6 +4,7 @@
 #include "main/schermi.h"
 #include "monitoring/TfrmCambialiInScadenza.h"
 #include "monitoring/TfrmCambialiScadute.h"
+#include "monitoring/TfrmScadenzeLegali.h"
 #include "monitoring/TfrmTrovaCambiali.h"
 #include "notes/TfrmCambiali.h"
 #include "supporto/digita.h"
@@ -31,6 +32,7 @@ private slots:
     void ricerca();
     void ricercaInAltraModalita();
     void archivioInaccessibile();
+    void scadenzeLegali();
 
 private:
     // Positions: 1 Verdi (expired), 2 and 3 twins Rossi (expired, same line), 4 Bianchi (paid),
@@ -354,6 +356,47 @@ void TestDialoghiElenco::archivioInaccessibile()
         QTest::mouseClick(dlg.btnCerca, Qt::LeftButton);
         QVERIFY(dlg.panContainer->isVisible());
     });
+}
+
+// The legal terms on Monday 10/03/2025, opened by the register's button: the nearest term
+// first, the twins marked (due Sunday, protest by Wednesday 12/03), the paid note out; Return
+// on a line opens its note.
+void TestDialoghiElenco::scadenzeLegali()
+{
+    bool aperto = false;
+    m_servizi->allaModale = [&](QDialog& dialogo) {
+        auto* dlg = qobject_cast<TfrmScadenzeLegali*>(&dialogo);
+        QVERIFY(dlg);
+        aperto = true;
+        QCOMPARE(dlg->windowTitle(), QStringLiteral(" Scadenze legali"));
+        const auto& righe = dlg->elenco()->modello().righe();
+        QStringList nomi;
+        for (const auto& riga : righe)
+            nomi << riga.testo.mid(15, 26).trimmed();
+        QCOMPARE(nomi,
+            (QStringList {
+                "Rossi Mario", "Rossi Mario", "Neri Paolo", "Gialli Ugo", "Verdi Sara" }));
+        QVERIFY(righe[0].testo.startsWith(u"» PROTESTO"));
+        QVERIFY(righe[0].testo.contains(
+            u"Pagabile dal 10/03/2025  Protesto entro 12/03/2025 (2 gg lav.)"));
+        QVERIFY(!righe[2].testo.startsWith(u"»"));
+        QVERIFY(righe[4].testo.contains(u"Protesto entro 04/03/2025 (scaduto)"));
+        QVERIFY(righe[4].testo.contains(u"Prescrizione 28/02/2028"));
+        QApplication::setActiveWindow(dlg);
+        QVERIFY(QTest::qWaitForWindowActive(dlg));
+        dlg->lstRecords->setFocus();
+        dlg->lstRecords->setCurrentIndex(dlg->lstRecords->model()->index(2, 0));
+        QTest::keyClick(dlg->lstRecords, Qt::Key_Return);
+        QVERIFY(!dlg->isVisible());
+    };
+    QTest::mouseClick(frmCambiali->cmdScadenzeLegali, Qt::LeftButton);
+    QVERIFY(aperto);
+    QCOMPARE(frmCambiali->lblPosizione->text(), QStringLiteral("5"));
+    QCOMPARE(frmCambiali->txtDebitore->text(), QStringLiteral("Neri Paolo"));
+    QCOMPARE(frmCambiali->lblScadenzeLegali->text(),
+        QStringLiteral("Pagabile dal 12/03/2025  \u00B7  Protesto entro 14/03/2025  \u00B7  "
+                       "Prescrizione 13/03/2028")); // 12/03/2028 is a Sunday
+    QVERIFY(m_servizi->avvisi.isEmpty());
 }
 
 QTEST_MAIN(TestDialoghiElenco)

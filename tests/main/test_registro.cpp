@@ -29,6 +29,7 @@ class TestRegistro : public QObject
 private slots:
     void init();
     void cleanup();
+    void scadenzeLegaliSottoLaScheda();
     void importoInLettereMentreSiDigita();
     void tastiScartati();
     void ordineDelTastoInvio();
@@ -870,6 +871,43 @@ void TestRegistro::pulsantiDeiDialoghi()
     };
     clic(frmCambiali->findChild<QPushButton*>(pulsante));
     QCOMPARE(aperti, QStringList { classe });
+}
+
+// The three legal dates follow the due date as it is typed, with the user's closing days;
+// nothing for a paid note or a date that does not read.
+void TestRegistro::scadenzeLegaliSottoLaScheda()
+{
+    QFile ini(m_servizi->cartellaProgramma() + QStringLiteral("Impostazioni.ini"));
+    QVERIFY(ini.open(QIODevice::WriteOnly));
+    ini.write("[Giorni di chiusura]\r\nGiorni=07/12\r\n");
+    ini.close();
+    distruggiSchermi();
+    creaSchermi();
+    apri();
+    auto* f = frmCambiali;
+    QCOMPARE(f->lblScadenzeLegali->text(), QString()); // a new note has no due date yet
+    // The due date as the user gives it: a key in the box opens the calendar, a day is chosen.
+    m_servizi->allaModale = [](QDialog& dialogo) {
+        auto* calendario = qobject_cast<TfrmCalendario*>(&dialogo);
+        QVERIFY(calendario);
+        calendario->calAppuntamenti->setSelectedDate(QDate(2026, 12, 4));
+        QTest::mouseClick(calendario->btnImportaData, Qt::LeftButton);
+    };
+    f->txtDataSca->setFocus();
+    QTest::keyClicks(f->txtDataSca, QStringLiteral("4"));
+    QCOMPARE(f->txtDataSca->text(), QStringLiteral("04/12/2026"));
+    const QString attese = QStringLiteral(
+        "Pagabile dal 04/12/2026  \u00B7  Protesto entro 10/12/2026  \u00B7  Prescrizione "
+        "04/12/2029");
+    QCOMPARE(f->lblScadenzeLegali->text(), attese);
+    QCOMPARE(f->lblScadenzeLegali->accessibleName(), attese);
+    QVERIFY(f->lblScadenzeLegali->accessibleDescription().contains(QStringLiteral("giranti")));
+    QTest::mouseClick(f->chkPagato, Qt::LeftButton);
+    QCOMPARE(f->lblScadenzeLegali->text(), QString());
+    QTest::mouseClick(f->chkPagato, Qt::LeftButton);
+    QCOMPARE(f->lblScadenzeLegali->text(), attese);
+    f->txtDataSca->setText(QStringLiteral("31/02/2026"));
+    QCOMPARE(f->lblScadenzeLegali->text(), QString());
 }
 
 QTEST_MAIN(TestRegistro)
