@@ -15,7 +15,7 @@ TfrmScadenzeLegali::TfrmScadenzeLegali(QWidget* parent)
 {
     lstRecords->setAccessibleDescription(
         QStringLiteral("» PROTESTO: il termine del protesto scade entro %1 giorni lavorativi. "
-                       "» PRESCRIZIONE: la cambiale si prescrive entro %2 giorni. ")
+                       "» PRESCRIVE: la cambiale si prescrive entro %2 giorni. ")
             .arg(ScadenzeLegali::kGiorniProtesto)
             .arg(ScadenzeLegali::kGiorniPrescrizione)
         + ScadenzeLegali::kNotaProtesto);

@@ -65,24 +65,24 @@ Situazione situazione(const Termini& t, QDate oggi, const CalendarioLegale::Gior
 
 QString riga(const TCambiale& c, const Termini& t, const Situazione& s)
 {
-    QString segno;
+    // What decides comes first, so it shows without scrolling: the mark, the debtor, the two
+    // terms; then the due date, the first day of payment and the amount.
+    QString segno(kLarghezzaSegno, u' ');
     if (s.protestoVicino)
-        segno = QStringLiteral("» PROTESTO     ");
+        segno = Righe::colonna(QStringLiteral("» PROTESTO"), kLarghezzaSegno);
     else if (s.prescrizioneVicina)
-        segno = QStringLiteral("» PRESCRIZIONE ");
-    else
-        segno = QString(15, u' ');
+        segno = Righe::colonna(QStringLiteral("» PRESCRIVE"), kLarghezzaSegno);
     const QString protesto = s.giorniAlProtesto >= 0
         ? QStringLiteral("(%1 gg lav.)").arg(s.giorniAlProtesto)
         : QStringLiteral("(scaduto)");
     const QString prescrizione = s.giorniAllaPrescrizione >= 0
         ? QStringLiteral("(%1 gg)").arg(s.giorniAllaPrescrizione)
         : QStringLiteral("(prescritta)");
-    return segno + Righe::colonna(c.Debitore, 26) + QStringLiteral("  Scad. ") + data(t.scadenza)
-        + QStringLiteral("  Pagabile dal ") + data(t.pagabileDal)
-        + QStringLiteral("  Protesto entro ") + data(t.protestoEntro) + u' '
-        + Righe::colonna(protesto, 14) + QStringLiteral("Prescrizione ") + data(t.prescrizione)
-        + u' ' + Righe::colonna(prescrizione, 13) + QStringLiteral("\u20AC ")
+    return segno + Righe::colonna(c.Debitore, 22) + QStringLiteral("  Protesto entro ")
+        + data(t.protestoEntro) + u' ' + Righe::colonna(protesto, 12)
+        + QStringLiteral("  Prescrizione ") + data(t.prescrizione) + u' '
+        + Righe::colonna(prescrizione, 12) + QStringLiteral("  Scad. ") + data(t.scadenza)
+        + QStringLiteral("  Pagabile dal ") + data(t.pagabileDal) + QStringLiteral("  \u20AC ")
         + Testo::taglia(c.Somma);
 }
 

@@ -56,6 +56,9 @@ struct Situazione
 Situazione situazione(
     const Termini& t, QDate oggi, const CalendarioLegale::GiorniChiusura& propri = {});
 
+/** The mark that opens every line of the list: "» PROTESTO", "» PRESCRIVE" or blanks. */
+inline constexpr int kLarghezzaSegno = 12;
+
 /** The line of the list for a note (its Debitore, DataSca, Somma) and its dates. */
 QString riga(const TCambiale& cambiale, const Termini& t, const Situazione& s);
 

@@ -372,13 +372,12 @@ void TestDialoghiElenco::scadenzeLegali()
         const auto& righe = dlg->elenco()->modello().righe();
         QStringList nomi;
         for (const auto& riga : righe)
-            nomi << riga.testo.mid(15, 26).trimmed();
+            nomi << riga.testo.mid(12, 22).trimmed();
         QCOMPARE(nomi,
             (QStringList {
                 "Rossi Mario", "Rossi Mario", "Neri Paolo", "Gialli Ugo", "Verdi Sara" }));
         QVERIFY(righe[0].testo.startsWith(u"» PROTESTO"));
-        QVERIFY(righe[0].testo.contains(
-            u"Pagabile dal 10/03/2025  Protesto entro 12/03/2025 (2 gg lav.)"));
+        QVERIFY(righe[0].testo.contains(u"Protesto entro 12/03/2025 (2 gg lav.)"));
         QVERIFY(!righe[2].testo.startsWith(u"»"));
         QVERIFY(righe[4].testo.contains(u"Protesto entro 04/03/2025 (scaduto)"));
         QVERIFY(righe[4].testo.contains(u"Prescrizione 28/02/2028"));

@@ -365,11 +365,13 @@ void TestElenchi::ritrovaLaSchedaCliccata()
     // Changed meanwhile at its position: the last note still giving the line is opened.
     archivio.sovrascrivi(2, cambiale(QStringLiteral("Gialli"), tra(-1), {}, QStringLiteral("No")));
     archivio.sovrascrivi(1, gemella);
-    const auto spostata = Scansione::ritrova<TCambiale>(archivio, { riga, 2 }, Righe::rigaMonitoraggio);
+    const auto spostata =
+        Scansione::ritrova<TCambiale>(archivio, { riga, 2 }, Righe::rigaMonitoraggio);
     QVERIFY(spostata);
     QCOMPARE(spostata->first, 3);
     QVERIFY(!Scansione::ritrova<TCambiale>(archivio, { riga + u'x', 3 }, Righe::rigaMonitoraggio));
-    QVERIFY(!Scansione::ritrova<TCambiale>(archivio, { QStringLiteral("Nessuno"), 9 }, Righe::rigaArchivio));
+    QVERIFY(!Scansione::ritrova<TCambiale>(
+        archivio, { QStringLiteral("Nessuno"), 9 }, Righe::rigaArchivio));
 }
 
 void TestElenchi::archivioInaccessibile()

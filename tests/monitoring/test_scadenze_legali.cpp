@@ -133,10 +133,10 @@ void TestScadenzeLegali::elencoSuUnArchivio()
     // Protest by 04/02/2026, protest by 04/03/2026, prescription 02/04/2026, prescription
     // 15/01/2029, then the note past both terms.
     QCOMPARE(ordine, (std::vector<qint64> { 2, 1, 4, 7, 6 }));
-    QVERIFY(r.righe[0].testo.startsWith(u"» PROTESTO     Rossi"));
+    QVERIFY(r.righe[0].testo.startsWith(u"» PROTESTO  Rossi"));
     QVERIFY(r.righe[0].testo.contains(u"Protesto entro 04/02/2026 (2 gg lav.)"));
-    QVERIFY(r.righe[1].testo.startsWith(QString(15, u' ') + QStringLiteral("Verdi")));
-    QVERIFY(r.righe[2].testo.startsWith(u"» PRESCRIZIONE Neri"));
+    QVERIFY(r.righe[1].testo.startsWith(QString(12, u' ') + QStringLiteral("Verdi")));
+    QVERIFY(r.righe[2].testo.startsWith(u"» PRESCRIVE Neri"));
     QVERIFY(r.righe[2].testo.contains(u"Prescrizione 02/04/2026 (59 gg)"));
     QVERIFY(r.righe[3].testo.contains(u"(scaduto)"));
     QVERIFY(r.righe[4].testo.contains(u"(prescritta)"));
