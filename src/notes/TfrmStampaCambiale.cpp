@@ -228,8 +228,10 @@ void TfrmStampaCambiale::btnStampaClick()
     // A note without the elements the law asks for may not be worth its paper.
     const QStringList mancanti = ControlloLegale::mancanti(
         m_nota, Bollo::aliquotaImpostata(servizi().cartellaProgramma()).aliquota);
-    if (!mancanti.isEmpty() && !servizi().domanda(this, ControlloLegale::domanda(mancanti)))
+    if (!mancanti.isEmpty() && !servizi().domanda(this, ControlloLegale::domanda(mancanti))) {
+        lblAttendere->hide();
         return;
+    }
     // Texts too long for their boxes: the user may go back and shorten them first.
     const QString tagliati = elencoTagliati();
     if (!tagliati.isEmpty() && !servizi().domanda(this, kMsgTestiTagliati.arg(tagliati))) {

@@ -383,6 +383,7 @@ void TestStampaCambiale::elementiMancanti()
     apriStampa([&](TfrmStampaCambiale& d) {
         QTest::mouseClick(d.btnStampa, Qt::LeftButton);
         QCOMPARE(d.isVisible(), !stampaComunque);
+        QVERIFY(!d.lblAttendere->isVisible());
     });
     QCOMPARE(m_servizi->testi(),
         QStringList { QStringLiteral(
