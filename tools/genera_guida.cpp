@@ -130,6 +130,8 @@ void riempiArchivi(const QString& cartella)
         cambiale(QStringLiteral("Bianchi Laura"), bianchi, QStringLiteral("20/01/2025"), QStringLiteral("20/03/2025"), QStringLiteral("850"), QStringLiteral("15"), false, QStringLiteral("Saldo fattura n. 7")),
         cambiale(QStringLiteral("Verdi Giuseppe"), verdi, QStringLiteral("01/02/2025"), QStringLiteral("30/04/2025"), QStringLiteral("2500"), QStringLiteral("7"), false, QStringLiteral("Acconto fornitura")),
         cambiale(QStringLiteral("Verdi Giuseppe"), verdi, QStringLiteral("01/02/2025"), QStringLiteral("28/02/2025"), QStringLiteral("400"), QStringLiteral("5"), true, QStringLiteral("Riparazione tornio")),
+        cambiale(QStringLiteral("Neri Paolo"), QStringLiteral("NREPLA75B10A944T"), QStringLiteral("10/01/2025"), QStringLiteral("08/03/2025"), QStringLiteral("600"), QStringLiteral("5"), false, QStringLiteral("Fornitura di gennaio")),
+        cambiale(QStringLiteral("Gialli Ugo"), QStringLiteral("GLLGUO60C05A944X"), QStringLiteral("01/02/2022"), QStringLiteral("01/05/2022"), QStringLiteral("900"), QStringLiteral("0"), false, QStringLiteral("Vecchio insoluto")),
     };
     // clang-format on
     for (const TCambiale& c : esempi)
@@ -250,7 +252,8 @@ int main(int argc, char* argv[])
     for (QPushButton* pulsante :
         { frmCambiali->cmdStampa, frmCambiali->cmdPianoRate, frmCambiali->cmdFile,
             frmCambiali->cmdTrova, frmCambiali->cmdImporta, frmCambiali->cmdInScadenza,
-            frmCambiali->cmdScadute, frmCambiali->cmdEsporta, frmCambiali->btnCodFisc })
+            frmCambiali->cmdScadute, frmCambiali->cmdScadenzeLegali, frmCambiali->cmdEsporta,
+            frmCambiali->btnCodFisc })
         pulsante->click();
     premiTasto(frmCambiali->txtDataSca, Qt::Key_A, QStringLiteral("a"));
     frmCambiali->hide();
