@@ -55,8 +55,8 @@ QStringList mancanti(const TCambiale& c, Bollo::Aliquota aliquota)
         voci << QStringLiteral("l'importo in lettere uguale a quello in cifre");
     if (vuoto(c.Creditore))
         voci << QStringLiteral("il nome del beneficiario");
-    const bool domicilio = !vuoto(c.Dom01) || !vuoto(c.Dom02) || !vuoto(c.Dom03)
-        || !vuoto(c.Dom04) || !vuoto(c.Dom05);
+    const bool domicilio =
+        !vuoto(c.Dom01) || !vuoto(c.Dom02) || !vuoto(c.Dom03) || !vuoto(c.Dom04) || !vuoto(c.Dom05);
     if (!domicilio && vuoto(c.Luogo))
         voci << QStringLiteral("il luogo di pagamento");
     if (!dataValida(c.DataEmi))

@@ -55,43 +55,35 @@ void TestControlloLegale::mancanti_data()
         << QStringList();
     QTest::newRow("senza domicilio paga nel luogo di emissione")
         << Modifica([](TCambiale& c) { c.Dom01.clear(); }) << 12 << QStringList();
-    QTest::newRow("domicilio su un rigo qualsiasi")
-        << Modifica([](TCambiale& c) {
-               c.Dom01.clear();
-               c.Dom04 = QStringLiteral("Roma");
-               c.Luogo.clear();
-           })
-        << 12 << QStringList { "il luogo di emissione" };
+    QTest::newRow("domicilio su un rigo qualsiasi") << Modifica([](TCambiale& c) {
+        c.Dom01.clear();
+        c.Dom04 = QStringLiteral("Roma");
+        c.Luogo.clear();
+    }) << 12 << QStringList { "il luogo di emissione" };
     QTest::newRow("scadenza illeggibile")
         << Modifica([](TCambiale& c) { c.DataSca = QStringLiteral("31/02/2026"); }) << 12
         << QStringList { "la data di scadenza" };
-    QTest::newRow("importo zero")
-        << Modifica([](TCambiale& c) {
-               c.Importo = QStringLiteral("0");
-               c.Cents = QStringLiteral("00");
-           })
-        << 12 << QStringList { "l'importo" };
+    QTest::newRow("importo zero") << Modifica([](TCambiale& c) {
+        c.Importo = QStringLiteral("0");
+        c.Cents = QStringLiteral("00");
+    }) << 12 << QStringList { "l'importo" };
     QTest::newRow("lettere diverse dalle cifre")
         << Modifica([](TCambiale& c) { c.ImpLettere = Importi::inLettere(u"1400"); }) << 12
         << QStringList { "l'importo in lettere uguale a quello in cifre" };
     QTest::newRow("centesimi in lettere diversi")
         << Modifica([](TCambiale& c) { c.CentLettere = QStringLiteral("05"); }) << 12
         << QStringList { "l'importo in lettere uguale a quello in cifre" };
-    QTest::newRow("beneficiario")
-        << Modifica([](TCambiale& c) { c.Creditore = QStringLiteral("   "); }) << 12
-        << QStringList { "il nome del beneficiario" };
-    QTest::newRow("né domicilio né luogo")
-        << Modifica([](TCambiale& c) {
-               c.Dom01.clear();
-               c.Luogo.clear();
-           })
-        << 12 << QStringList { "il luogo di pagamento", "il luogo di emissione" };
-    QTest::newRow("data di emissione")
-        << Modifica([](TCambiale& c) { c.DataEmi.clear(); }) << 12
-        << QStringList { "la data di emissione" };
-    QTest::newRow("emittente")
-        << Modifica([](TCambiale& c) { c.Debitore.clear(); }) << 12
-        << QStringList { "il nome dell'emittente" };
+    QTest::newRow("beneficiario") << Modifica([](TCambiale& c) {
+        c.Creditore = QStringLiteral("   ");
+    }) << 12 << QStringList { "il nome del beneficiario" };
+    QTest::newRow("né domicilio né luogo") << Modifica([](TCambiale& c) {
+        c.Dom01.clear();
+        c.Luogo.clear();
+    }) << 12 << QStringList { "il luogo di pagamento", "il luogo di emissione" };
+    QTest::newRow("data di emissione") << Modifica([](TCambiale& c) { c.DataEmi.clear(); }) << 12
+                                       << QStringList { "la data di emissione" };
+    QTest::newRow("emittente") << Modifica([](TCambiale& c) { c.Debitore.clear(); }) << 12
+                               << QStringList { "il nome dell'emittente" };
     QTest::newRow("codice fiscale assente")
         << Modifica([](TCambiale& c) { c.CodFisc.clear(); }) << 12
         << QStringList { "il codice fiscale dell'emittente" };
@@ -99,7 +91,9 @@ void TestControlloLegale::mancanti_data()
         << Modifica([](TCambiale& c) { c.CodFisc = QStringLiteral("RSSMRA85T10A562T"); }) << 12
         << QStringList { "un codice fiscale dell'emittente valido" };
     QTest::newRow("bollo a zero") << niente << 0
-                                  << QStringList { "l'imposta di bollo (l'aliquota impostata è 0)" };
+                                  << QStringList {
+                                         "l'imposta di bollo (l'aliquota impostata è 0)"
+                                     };
     QTest::newRow("scheda vuota") << Modifica([](TCambiale& c) { c = TCambiale(); }) << 12
                                   << QStringList { "la data di scadenza", "l'importo",
                                          "il nome del beneficiario", "il luogo di pagamento",
