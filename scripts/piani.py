@@ -14,7 +14,7 @@ PIANI = [
     ["app"],
     ["checks", "reports", "allegati"],
     ["elenchi"],
-    ["monitoring", "debtors"],
+    ["monitoring", "debtors", "pagamenti"],
     ["notes", "summaries"],
     ["main"],
 ]

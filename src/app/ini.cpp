@@ -120,6 +120,20 @@ QString FileIni::valore(
     return valore;
 }
 
+QStringList FileIni::chiavi(const QString& sezione) const
+{
+    QStringList trovate;
+    const qsizetype sez = rigaSezione(sezione);
+    if (sez < 0)
+        return trovate;
+    QString nome;
+    for (qsizetype i = sez + 1; i < m_righe.size() && !eSezione(m_righe[i]); ++i) {
+        if (eChiave(m_righe[i], &nome))
+            trovate.append(nome);
+    }
+    return trovate;
+}
+
 bool FileIni::contiene(const QString& sezione, const QString& chiave) const
 {
     const qsizetype sez = rigaSezione(sezione);

@@ -31,6 +31,9 @@ public:
     QString valore(
         const QString& sezione, const QString& chiave, const QString& predefinito = {}) const;
 
+    /** The keys of `sezione` in file order, as written; none when the section is missing. */
+    QStringList chiavi(const QString& sezione) const;
+
     /** Whether `sezione` has the key `chiave`, empty or not. */
     bool contiene(const QString& sezione, const QString& chiave) const;
 

@@ -151,6 +151,19 @@ void FileRecord::sovrascrivi(qint64 posizione, QByteArrayView record)
     scriviA(posizione - 1, record);
 }
 
+void FileRecord::modifica(qint64 posizione, const std::function<QByteArray(QByteArray)>& cambia)
+{
+    BloccoEsclusivo blocco(m_file.handle());
+    if (!blocco.preso())
+        fallisci("blocco");
+    if (posizione < 1 || posizione > conta())
+        fallisci("posizione fuori archivio");
+    const QByteArray nuovo = cambia(leggi(posizione));
+    if (nuovo.size() != m_lunghezza)
+        fallisci("record di lunghezza errata");
+    scriviA(posizione - 1, nuovo);
+}
+
 qint64 FileRecord::accoda(QByteArrayView record)
 {
     BloccoEsclusivo blocco(m_file.handle());

@@ -49,6 +49,10 @@ public:
     /** Writes `record` over the record at `posizione` (1 ≤ posizione ≤ conta()). */
     void sovrascrivi(qint64 posizione, QByteArrayView record);
 
+    /** Reads the record at `posizione`, passes it to `cambia` and writes what it returns back,
+     *  all under the lock, so no other workstation writes that record in between. */
+    void modifica(qint64 posizione, const std::function<QByteArray(QByteArray)>& cambia);
+
     /** Writes `record` after the last whole record and returns its position. The file is
      *  locked exclusively from the count to the sync, so two workstations appending at
      *  once each get a position of their own. When the write or the sync fails the file is
@@ -96,6 +100,17 @@ public:
         m_file.sovrascrivi(posizione, Codifica(r));
     }
     qint64 accoda(const Record& r) { return m_file.accoda(Codifica(r)); }
+    /** As FileRecord::modifica, on the decoded record; returns the record as written. */
+    Record modifica(qint64 posizione, const std::function<void(Record&)>& cambia)
+    {
+        Record scritto;
+        m_file.modifica(posizione, [&](QByteArray byte) {
+            scritto = Decodifica(byte);
+            cambia(scritto);
+            return Codifica(scritto);
+        });
+        return scritto;
+    }
     qint64 accodaTutti(const std::vector<Record>& records)
     {
         std::vector<QByteArray> byte;

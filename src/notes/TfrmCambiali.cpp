@@ -11,6 +11,7 @@
 #include "app/tastiera.h"
 #include "archive/archivi.h"
 #include "archive/messaggi.h"
+#include "archive/pagato.h"
 #include "archive/testo.h"
 #include "checks/aperturacontrolli.h"
 #include "debtors/TfrmImportaAnagrafica.h"
@@ -24,7 +25,6 @@
 #include "notes/TfrmStampaCambiale.h"
 #include "notes/importi.h"
 #include "notes/messaggi.h"
-#include "notes/pagato.h"
 #include "reports/TfrmExpCambiali.h"
 
 #include <QFocusEvent>

@@ -191,6 +191,22 @@ Pagine prepara(const Definizione& d, QDate oggi)
     return pagine;
 }
 
+void numera(Pagine& pagine, double dalBasso)
+{
+    const int totale = int(pagine.size());
+    for (int n = 1; n <= totale; ++n) {
+        Pagina& p = pagine[size_t(n - 1)];
+        Elemento e;
+        e.oggetto = QStringLiteral("numeroPagina");
+        e.testo = QStringLiteral("Pagina %1 di %2").arg(n).arg(totale);
+        e.carattere.punti = 8;
+        e.carattere.colore = QColor(0x40, 0x40, 0x40);
+        e.allineamento = Allineamento::Centro;
+        e.area = QRectF(0, p.foglio.height() - dalBasso - 4, p.foglio.width(), 4);
+        p.elementi.push_back(e);
+    }
+}
+
 QFont carattere(const Carattere& c)
 {
     QFont font(c.famiglia);

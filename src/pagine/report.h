@@ -144,6 +144,9 @@ using Pagine = std::vector<Pagina>;
 /** Lays the report out into pages; `oggi` fills "[DATE]". */
 Pagine prepara(const Definizione& definizione, QDate oggi);
 
+/** Writes "Pagina n di m" centred at the foot of every page, `dalBasso` mm above its edge. */
+void numera(Pagine& pagine, double dalBasso = 8);
+
 /** Paints pages `da`..`a` (1-based; 0 and 0: all) on `dispositivo`, one sheet each, starting on
  *  its current page. The device's own margins must be zero. */
 void dipingi(const Pagine& pagine, QPagedPaintDevice& dispositivo, int da = 0, int a = 0);

@@ -1,4 +1,4 @@
-#include "notes/pagato.h"
+#include "archive/pagato.h"
 
 namespace Pagato {
 
