@@ -63,6 +63,10 @@ public:
     bool domanda(QWidget*, const QString&) override { return false; }
     void apri(const QString&) override { }
     QString scegliFile(QWidget*, const QString&) override { return {}; }
+    QString scegliFileDaSalvare(QWidget*, const QString&, const QString&, const QString&) override
+    {
+        return {};
+    }
     QDate oggi() const override { return QDate(2025, 3, 10); }
     QDateTime adesso() const override { return QDateTime(oggi(), QTime(9, 30)); }
     QString cartellaProgramma() const override { return cartella.path() + u'/'; }

@@ -5,11 +5,13 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPageLayout>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QStandardPaths>
 #include <QUrl>
 
 namespace {
@@ -83,6 +85,15 @@ public:
     {
         return QFileDialog::getOpenFileName(
             padre, titolo, QString(), QStringLiteral("Tutti i file (*)"));
+    }
+
+    QString scegliFileDaSalvare(QWidget* padre, const QString& titolo, const QString& nomeProposto,
+        const QString& filtro) override
+    {
+        const QString cartella =
+            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        return QFileDialog::getSaveFileName(
+            padre, titolo, QDir(cartella).filePath(nomeProposto), filtro);
     }
 
     QDate oggi() const override { return QDate::currentDate(); }

@@ -39,6 +39,11 @@ public:
     /** The file-open dialog; empty when cancelled. */
     virtual QString scegliFile(QWidget* padre, const QString& titolo) = 0;
 
+    /** The file-save dialog, proposing `nomeProposto` in the user's documents and asking before
+     *  replacing a file; `filtro` as "Documenti PDF (*.pdf)". Empty when cancelled. */
+    virtual QString scegliFileDaSalvare(QWidget* padre, const QString& titolo,
+        const QString& nomeProposto, const QString& filtro) = 0;
+
     virtual QDate oggi() const = 0;
     virtual QDateTime adesso() const = 0;
 

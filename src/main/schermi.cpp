@@ -42,7 +42,7 @@ void collegaSchermi()
     AperturaAnagrafica::impostaDestinazione(
         [](const QString& modo, const Anagrafiche::PerCambiale& dati) {
             if (modo == QLatin1String("riepilogo")) {
-                frmMenuRiepCosti->txtCliente->setText(dati.codFisc);
+                frmMenuRiepCosti->debitoreImportato(dati.debitore, dati.codFisc);
                 return;
             }
             frmCambiali->txtDebitore->setText(dati.debitore);

@@ -21,14 +21,17 @@
 #include "monitoring/TfrmTrovaCambiali.h"
 #include "monitoring/scadenzelegali.h"
 #include "notes/TfrmCalendario.h"
+#include "notes/TfrmPagamenti.h"
 #include "notes/TfrmPianoRate.h"
 #include "notes/TfrmStampaCambiale.h"
 #include "notes/importi.h"
 #include "notes/messaggi.h"
+#include "pagamenti/database.h"
 #include "reports/TfrmExpCambiali.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QTimer>
 
 #include <algorithm>
 #include <optional>
@@ -159,6 +162,10 @@ void TfrmCambiali::impostaCaselle()
     // The legal dates follow the due date and the paid box however they change.
     connect(txtDataSca, &QLineEdit::textChanged, this, &TfrmCambiali::aggiornaScadenzeLegali);
     connect(chkPagato, &QCheckBox::toggled, this, &TfrmCambiali::aggiornaScadenzeLegali);
+    for (QLineEdit* casella : { txtDataSca, txtImporto, txtCents })
+        connect(casella, &QLineEdit::textChanged, this, &TfrmCambiali::aggiornaDovuto);
+    connect(chkPagato, &QCheckBox::toggled, this, &TfrmCambiali::aggiornaDovuto);
+    lblDovuto->setStyleSheet(QStringLiteral("color: #B00000;"));
     lblScadenzeLegali->setStyleSheet(QStringLiteral("color: #1F4E79;"));
     lblScadenzeLegali->setToolTip(ScadenzeLegali::kNotaProtesto);
     lblScadenzeLegali->setAccessibleDescription(ScadenzeLegali::kNotaProtesto);
@@ -200,6 +207,7 @@ void TfrmCambiali::impostaPulsanti()
         {cmdTrova, "trova", "Trova", "Trova una scheda in archivio.", &TfrmCambiali::cmdTrovaClick, {kTrova}},
         {cmdImporta, "importa", "Importa dati", "Importa i dati dall'archivio anagrafico.", &TfrmCambiali::cmdImportaClick, {}},
         {cmdStampa, "stampa", "Stampa", "Stampa la cambiale su modulo originale.", &TfrmCambiali::cmdStampaClick, {kStampa}},
+        {cmdPagamenti, "pagamenti", "Pagamenti", "Registra i pagamenti della cambiale e mostra il residuo e gli interessi legali.", &TfrmCambiali::cmdPagamentiClick, {}},
         {cmdInScadenza, "inscadenza", "In scadenza", "Visualizza il riepilogo delle cambiali in scadenza e di quelle scadute e non pagate.", &TfrmCambiali::cmdInScadenzaClick, {}},
         {cmdScadute, "scadute", "Scadute", "Visualizza il riepilogo delle cambiali scadute e non pagate.", &TfrmCambiali::cmdScaduteClick, {}},
         {cmdEsporta, "esporta", "Esporta archivio", "Esporta l'archivio in un file di Excel.", &TfrmCambiali::cmdEsportaClick, {}},
@@ -293,6 +301,13 @@ void TfrmCambiali::leggiPredefiniti()
         servizi().avviso(this, CalendarioLegale::avvisoGiorniChiusura(chiusura.illeggibili));
     }
     aggiornaScadenzeLegali();
+    const Interessi::Letta tassi = Interessi::impostati(servizi().cartellaProgramma());
+    m_tassi = tassi.tabella;
+    if (!tassi.illeggibili.isEmpty() && m_tassiScartati != tassi.illeggibili) {
+        m_tassiScartati = tassi.illeggibili;
+        servizi().avviso(this, Interessi::avviso(tassi.illeggibili));
+    }
+    aggiornaDovuto();
     QLineEdit* const caselle[] = { txtLuogo, txtDom01, txtDom02, txtDom03, txtDom04, txtDom05 };
     FileIni ini = FileIni::daByte({});
     try {
@@ -346,6 +361,8 @@ void TfrmCambiali::mostraCambiale(const TCambiale& c)
     for (const Etichetta& e : etichette())
         e.etichetta->setText(Testo::taglia(c.*e.campo));
     m_riferimento = codifica(recordDaSchermo());
+    m_posizionePagamenti.reset(); // read again: another workstation may have added one
+    aggiornaDovuto();
 }
 
 TCambiale TfrmCambiali::recordDaSchermo() const
@@ -466,8 +483,10 @@ void TfrmCambiali::cmdSalvaClick()
         return;
     completaCasellaInModifica();
     lblSomma->setText(Importi::somma(txtImporto->text(), txtCents->text()));
-    if (Registro::salva<ArchivioCambiali>(this, lblPosizione, recordDaSchermo()))
+    if (Registro::salva<ArchivioCambiali>(this, lblPosizione, recordDaSchermo())) {
         m_riferimento = codifica(recordDaSchermo());
+        aggiornaDovuto();
+    }
 }
 
 void TfrmCambiali::cmdEsciClick()
@@ -543,6 +562,81 @@ void TfrmCambiali::cmdScadenzeLegaliClick()
 {
     TfrmScadenzeLegali legali(this);
     servizi().mostraModale(legali);
+}
+
+void TfrmCambiali::cmdPagamentiClick()
+{
+    const QString posizione = lblPosizione->text().trimmed();
+    if (posizione.isEmpty() || codifica(recordDaSchermo()) != m_riferimento) {
+        servizi().messaggio(this,
+            QStringLiteral("Salvare la scheda prima di registrarne i pagamenti: i pagamenti si "
+                           "riferiscono alla cambiale come è salvata in archivio."));
+        return;
+    }
+    TfrmPagamenti pagamenti(posizione.toLongLong(), this);
+    if (!pagamenti.carica())
+        return;
+    servizi().mostraModale(pagamenti);
+    if (pagamenti.spuntaCambiata()) {
+        if (const std::optional<bool> spunta = Pagato::spunta(pagamenti.cambiale().Pagato))
+            chkPagato->setChecked(*spunta);
+        m_riferimento = codifica(recordDaSchermo());
+    }
+    m_posizionePagamenti.reset();
+    aggiornaDovuto();
+}
+
+void TfrmCambiali::aggiornaDovuto()
+{
+    if (m_dovutoInAttesa)
+        return;
+    m_dovutoInAttesa = true;
+    QTimer::singleShot(0, this, &TfrmCambiali::calcolaDovuto);
+}
+
+// What the unpaid note on screen comes to today: its residual after the payments recorded
+// for its position, and the legal interest since the due date.
+void TfrmCambiali::calcolaDovuto()
+{
+    m_dovutoInAttesa = false;
+    const QString testoPosizione = lblPosizione->text().trimmed();
+    const qint64 posizione = testoPosizione.isEmpty() ? 0 : testoPosizione.toLongLong();
+    if (m_posizionePagamenti != posizione) {
+        m_posizionePagamenti = posizione;
+        m_pagamenti.clear();
+        m_erroreDatabase.clear();
+        if (posizione > 0) {
+            try {
+                Database db(servizi().cartellaProgramma());
+                m_pagamenti = Pagamenti::Registro(db).diCambiale(posizione);
+            } catch (const ErroreDatabase& e) {
+                m_erroreDatabase = e.messaggio();
+            }
+        }
+    }
+    QString breve, completo;
+    if (!chkPagato->isChecked()) {
+        const QDate oggi = servizi().oggi();
+        const Pagamenti::Situazione s =
+            Pagamenti::situazione(recordDaSchermo(), m_pagamenti, oggi, m_tassi);
+        completo = Pagamenti::testoDovuto(s, oggi);
+        if (!completo.isEmpty()) {
+            const QString data = s.scadenza.toString(QStringLiteral("dd/MM/yyyy"));
+            breve = oggi > s.scadenza
+                ? QStringLiteral("Dovuto a oggi € %1\ninteressi legali dal %2")
+                      .arg(Pagamenti::testoEuro(*s.dovuto()), data)
+                : QStringLiteral("Da pagare € %1\nscadenza %2")
+                      .arg(Pagamenti::testoEuro(*s.residuo), data);
+        }
+        if (!m_erroreDatabase.isEmpty()) {
+            breve = QStringLiteral("Pagamenti non disponibili\n(Tirvanto.db)");
+            completo = m_erroreDatabase;
+        }
+    }
+    lblDovuto->setText(breve);
+    lblDovuto->setToolTip(completo);
+    lblDovuto->setAccessibleName(
+        completo.isEmpty() ? QStringLiteral("Dovuto a oggi: nulla") : completo);
 }
 
 // The three legal dates of the unpaid note on screen, under the form; nothing for a paid

@@ -5,6 +5,8 @@
 #include "archive/cambiale.h"
 #include "monitoring/calendariolegale.h"
 #include "notes/bollo.h"
+#include "pagamenti/interessi.h"
+#include "pagamenti/pagamenti.h"
 #include "ui_TfrmCambiali.h"
 
 #include <optional>
@@ -49,6 +51,7 @@ private slots:
     void cmdInScadenzaClick();
     void cmdScaduteClick();
     void cmdScadenzeLegaliClick();
+    void cmdPagamentiClick();
     void cmdEsportaClick();
     void cmdEsciClick();
     void cmdGuidaClick();
@@ -83,6 +86,10 @@ private:
     bool importoMancante() const;
     void aggiornaBollo();
     void aggiornaScadenzeLegali();
+    /** What is owed today, worked out once the current change is over (the position and the
+     *  sum are set after the boxes). */
+    void aggiornaDovuto();
+    void calcolaDovuto();
     void impostaCaselle();
     void impostaPulsanti();
     bool datiObbligatoriPresenti();
@@ -97,6 +104,13 @@ private:
     CalendarioLegale::GiorniChiusura m_giorniChiusura;
     QStringList m_chiusuraScartata; // the faulty closing days the user was told about
     QByteArray m_riferimento;       // the record as last shown or saved, to tell unsaved changes
+    Interessi::Tabella m_tassi;
+    QStringList m_tassiScartati; // the faulty rate lines the user was told about
+    // The payments of the note shown, read once per showing.
+    std::optional<qint64> m_posizionePagamenti;
+    std::vector<Pagamenti::Pagamento> m_pagamenti;
+    QString m_erroreDatabase;
+    bool m_dovutoInAttesa = false;
 };
 
 extern TfrmCambiali* frmCambiali;

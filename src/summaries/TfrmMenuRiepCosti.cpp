@@ -6,6 +6,7 @@
 #include "app/servizi.h"
 #include "app/tastiera.h"
 #include "debtors/TfrmImportaAnagrafica.h"
+#include "pagamenti/TfrmEstrattoConto.h"
 #include "summaries/TfrmRiepCosti.h"
 #include "summaries/messaggi.h"
 
@@ -158,12 +159,20 @@ TfrmMenuRiepCosti::TfrmMenuRiepCosti(QWidget* parent)
     connect(btnVisualizza, &QPushButton::pressed, this, &TfrmMenuRiepCosti::btnVisualizzaMouseDown);
     connect(btnVisualizza, &QPushButton::clicked, this, &TfrmMenuRiepCosti::btnVisualizzaClick);
     connect(btnEsci, &QPushButton::clicked, this, &TfrmMenuRiepCosti::btnEsciClick);
+    connect(
+        btnEstrattoConto, &QPushButton::clicked, this, &TfrmMenuRiepCosti::btnEstrattoContoClick);
+    btnEstrattoConto->setAccessibleDescription(
+        QStringLiteral("Mostra l'estratto conto del debitore con questo codice fiscale: le "
+                       "cambiali non pagate, il residuo e gli interessi a oggi."));
+    btnEstrattoConto->setToolTip(btnEstrattoConto->accessibleDescription());
+    // A name imported without a codice fiscale stands until the box is typed in.
+    connect(txtCliente, &QLineEdit::textEdited, this, [this] { m_nomeImportato.clear(); });
     connect(impCliente, &QPushButton::clicked, this, &TfrmMenuRiepCosti::impClienteClick);
 
     btnEsci->setAccessibleDescription(
         Tastiera::scorciatoia(btnEsci, { Tastiera::kEsci }).trimmed());
     Tastiera::ordineTab({ txtCliente, impCliente, txtGiornoInizio, txtMeseInizio, txtAnnoInizio,
-        txtGiornoFine, txtMeseFine, txtAnnoFine, btnVisualizza, btnEsci });
+        txtGiornoFine, txtMeseFine, txtAnnoFine, btnVisualizza, btnEstrattoConto, btnEsci });
     // F1: the guide's topic of this screen, as on the screens with a Guida button.
     auto* guida = new QShortcut(Tastiera::kGuida, this);
     connect(
@@ -181,6 +190,7 @@ void TfrmMenuRiepCosti::showEvent(QShowEvent* evento)
 void TfrmMenuRiepCosti::formShow()
 {
     txtCliente->clear();
+    m_nomeImportato.clear();
     for (QComboBox* box : { txtGiornoInizio, txtMeseInizio, txtGiornoFine, txtMeseFine }) {
         box->setCurrentIndex(-1);
         box->setEditText(QString());
@@ -263,4 +273,27 @@ void TfrmMenuRiepCosti::btnEsciClick()
 TfrmRiepCosti::Richiesta TfrmMenuRiepCosti::richiesta() const
 {
     return { txtCliente->text(), lblDataInizio->text(), lblDataFine->text() };
+}
+
+void TfrmMenuRiepCosti::debitoreImportato(const QString& nome, const QString& codFisc)
+{
+    txtCliente->setText(codFisc);
+    m_nomeImportato = nome.simplified();
+}
+
+void TfrmMenuRiepCosti::btnEstrattoContoClick()
+{
+    const QString codFisc = txtCliente->text().trimmed();
+    if (codFisc.isEmpty() && m_nomeImportato.isEmpty()) {
+        servizi().avviso(this,
+            QStringLiteral("Per l'estratto conto indicare il codice fiscale del debitore, oppure "
+                           "importare il debitore dall'archivio anagrafico con il pulsante "
+                           "accanto alla casella."));
+        txtCliente->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    TfrmEstrattoConto estratto(this);
+    if (!estratto.calcola({ codFisc.isEmpty() ? m_nomeImportato : QString(), codFisc }))
+        return;
+    servizi().mostraModale(estratto);
 }

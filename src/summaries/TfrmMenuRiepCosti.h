@@ -16,6 +16,10 @@ public:
     /** What the boxes ask the statement for, as they stand. */
     TfrmRiepCosti::Richiesta richiesta() const;
 
+    /** A debtor imported from the registry: the codice fiscale goes in its box, the name is
+     *  kept for the statement of a debtor without one. */
+    void debitoreImportato(const QString& nome, const QString& codFisc);
+
 protected:
     void showEvent(QShowEvent* evento) override;
 
@@ -24,10 +28,13 @@ private slots:
     void btnVisualizzaMouseDown();
     void btnVisualizzaClick();
     void btnEsciClick();
+    void btnEstrattoContoClick();
 
 private:
     void formShow();
     QWidget* casella(Riepiloghi::Casella quale) const;
+
+    QString m_nomeImportato;
 };
 
 extern TfrmMenuRiepCosti* frmMenuRiepCosti;

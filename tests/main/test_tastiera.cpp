@@ -119,9 +119,9 @@ void TestTastiera::ordineDelTab_data()
         << "registro"
         << "txtNote"
         << QStringList { "cmdNuovo", "cmdDuplica", "cmdPianoRate", "cmdFile", "cmdSalva",
-               "cmdTrova", "cmdImporta", "cmdStampa", "cmdInScadenza", "cmdScadute", "cmdEsporta",
-               "cmdGuida", "cmdEsci", "cmdPrimo", "cmdIndietro", "cmdAvanti", "cmdUltimo",
-               "cmdScadenzeLegali", "txtLuogo" };
+               "cmdTrova", "cmdImporta", "cmdStampa", "cmdPagamenti", "cmdInScadenza", "cmdScadute",
+               "cmdEsporta", "cmdGuida", "cmdEsci", "cmdPrimo", "cmdIndietro", "cmdAvanti",
+               "cmdUltimo", "cmdScadenzeLegali", "txtLuogo" };
     QTest::newRow("anagrafica: ogni controllo accanto alla sua casella")
         << "anagrafica"
         << "txtTel"
@@ -137,7 +137,8 @@ void TestTastiera::ordineDelTab_data()
         << "riepilogo"
         << "txtCliente"
         << QStringList { "impCliente", "txtGiornoInizio", "txtMeseInizio", "txtAnnoInizio",
-               "txtGiornoFine", "txtMeseFine", "txtAnnoFine", "btnVisualizza", "btnEsci" };
+               "txtGiornoFine", "txtMeseFine", "txtAnnoFine", "btnVisualizza", "btnEstrattoConto",
+               "btnEsci" };
 }
 
 // Tab reaches every command in reading order; a date box on the way opens nothing.

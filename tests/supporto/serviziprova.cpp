@@ -89,6 +89,13 @@ void ServiziDiProva::apri(const QString& comando)
     aperti.append(comando);
 }
 
+QString ServiziDiProva::scegliFileDaSalvare(
+    QWidget*, const QString&, const QString& proposto, const QString&)
+{
+    nomeProposto = proposto;
+    return fileDaSalvare;
+}
+
 QString ServiziDiProva::scegliFile(QWidget*, const QString&)
 {
     return fileScelto;

@@ -42,6 +42,9 @@ public:
     QStringList aperti;
     QList<bool> risposte; // answers to the next questions; Sì when empty
     QString fileScelto;
+    /** What the save dialog answers (empty: cancelled), and the name it was offered. */
+    QString fileDaSalvare;
+    QString nomeProposto;
     QDateTime momento = QDateTime(QDate(2025, 3, 10), QTime(9, 30, 15));
     bool stampanteAccettata = true;
     /** When set, printing fails as a broken printer driver would: it throws. */
@@ -65,6 +68,8 @@ public:
     bool domanda(QWidget*, const QString& testo) override;
     void apri(const QString& comando) override;
     QString scegliFile(QWidget*, const QString&) override;
+    QString scegliFileDaSalvare(QWidget*, const QString& titolo, const QString& nomeProposto,
+        const QString& filtro) override;
     QDate oggi() const override;
     QDateTime adesso() const override;
     QString cartellaProgramma() const override;
