@@ -1,5 +1,6 @@
 #include "notes/TfrmPagamenti.h"
 
+#include "app/comportamenti.h"
 #include "app/grafica.h"
 #include "app/intestazione.h"
 #include "app/servizi.h"
@@ -112,10 +113,8 @@ TfrmPagamenti::TfrmPagamenti(qint64 posizione, QWidget* parent)
     for (QPushButton* p : { cmdAggiungi, cmdCorreggi, cmdRimuovi, cmdQuietanza, cmdChiudi }) {
         p->setAccessibleDescription(p->toolTip());
         p->setMinimumHeight(30);
-        p->setAutoDefault(false);
     }
     cmdChiudi->setAccessibleDescription(QStringLiteral("Chiude la finestra dei pagamenti."));
-    cmdAggiungi->setDefault(true);
     auto* comandi = new QHBoxLayout;
     for (QPushButton* p : { cmdAggiungi, cmdCorreggi, cmdRimuovi, cmdQuietanza })
         comandi->addWidget(p);
@@ -149,6 +148,8 @@ TfrmPagamenti::TfrmPagamenti(qint64 posizione, QWidget* parent)
     pagina->addWidget(situazione);
     pagina->addLayout(fondo);
     resize(720, 620);
+    setWindowFlags(
+        Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
     connect(cmdAggiungi, &QPushButton::clicked, this, &TfrmPagamenti::cmdAggiungiClick);
     connect(cmdCorreggi, &QPushButton::clicked, this, &TfrmPagamenti::cmdCorreggiClick);
@@ -156,9 +157,10 @@ TfrmPagamenti::TfrmPagamenti(qint64 posizione, QWidget* parent)
     connect(cmdQuietanza, &QPushButton::clicked, this, &TfrmPagamenti::cmdQuietanzaClick);
     connect(cmdChiudi, &QPushButton::clicked, this, &QDialog::accept);
     connect(grdPagamenti, &QTableWidget::itemSelectionChanged, this, &TfrmPagamenti::rigaScelta);
-    // Return in a box records the payment; on the list it takes the line into the boxes.
+    // Return in a box records the payment (the box keeps the key, so no button is pressed too);
+    // on a button, presses it.
     for (QLineEdit* casella : { txtData, txtImporto, txtNota })
-        connect(casella, &QLineEdit::returnPressed, this, &TfrmPagamenti::cmdAggiungiClick);
+        Comportamenti::invioEsegue(casella, [this] { cmdAggiungiClick(); });
 
     Tastiera::ordineTab(
         { grdPagamenti, txtData, txtImporto, cboModo, txtNota, cmdAggiungi, cmdCorreggi, cmdRimuovi,
@@ -186,6 +188,7 @@ bool TfrmPagamenti::carica()
     }
     mostra();
     txtData->setText(giorno(servizi().oggi()));
+    txtImporto->setFocus(Qt::OtherFocusReason);
     return true;
 }
 
@@ -264,8 +267,13 @@ void TfrmPagamenti::mostra()
                                          : QStringLiteral("%1 pagamenti").arg(m_pagamenti.size())));
     lblResiduo->setText(QStringLiteral("Residuo da pagare: %1").arg(importo(s.residuo)));
     QString dovuto = Pagamenti::testoDovuto(s, servizi().oggi());
-    if (dovuto.isEmpty() && s.residuo && *s.residuo <= 0)
+    if (dovuto.isEmpty() && s.residuo && *s.residuo <= 0) {
         dovuto = QStringLiteral("La cambiale è interamente pagata.");
+        // Paid after the due date: the interest of the days before the payment is still owed.
+        if (s.calcolo.interessi > 0)
+            dovuto += QStringLiteral(" Interessi legali maturati fino al saldo: € %1.")
+                          .arg(Pagamenti::testoEuro(s.calcolo.interessi));
+    }
     lblDovuto->setText(dovuto);
     lblDovuto->setVisible(!dovuto.isEmpty());
     for (QLabel* l : { lblImporto, lblPagato, lblResiduo, lblDovuto })

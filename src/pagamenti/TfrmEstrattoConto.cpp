@@ -81,12 +81,10 @@ TfrmEstrattoConto::TfrmEstrattoConto(QWidget* parent)
     auto* comandi = new QHBoxLayout;
     for (QPushButton* p : { btnStampa, btnPdf }) {
         p->setToolTip(p->accessibleDescription());
-        p->setAutoDefault(false);
         p->setMinimumHeight(30);
         comandi->addWidget(p);
     }
     btnChiudi->setMinimumHeight(30);
-    btnChiudi->setAutoDefault(false);
     comandi->addStretch();
     comandi->addWidget(btnChiudi);
 
@@ -98,6 +96,8 @@ TfrmEstrattoConto::TfrmEstrattoConto(QWidget* parent)
     pagina->addWidget(lblAvviso);
     pagina->addLayout(comandi);
     resize(900, 640);
+    setWindowFlags(
+        Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
     connect(btnStampa, &QPushButton::clicked, this, &TfrmEstrattoConto::btnStampaClick);
     connect(btnPdf, &QPushButton::clicked, this, &TfrmEstrattoConto::btnPdfClick);
