@@ -14,6 +14,8 @@
 #include "main/schermi.h"
 #include "notes/TfrmCambiali.h"
 #include "notes/importi.h"
+#include "pagamenti/database.h"
+#include "pagamenti/pagamenti.h"
 #include "pagine/report.h"
 #include "summaries/TfrmMenuRiepCosti.h"
 
@@ -140,6 +142,22 @@ void riempiArchivi(const QString& cartella)
     // clang-format on
     for (const TCambiale& c : esempi)
         note.accoda(c);
+    // Two payments of the second instalment, which the register shows first.
+    {
+        Database db(cartella);
+        Pagamenti::Registro pagamenti(db);
+        Pagamenti::Pagamento p;
+        p.data = QDate(2025, 2, 20);
+        p.centesimi = 40000;
+        p.modo = Pagamenti::Modo::Bonifico;
+        p.nota = QStringLiteral("CRO 0045871");
+        pagamenti.registra(cartella, 2, p, QDate(2025, 3, 10));
+        p.data = QDate(2025, 3, 5);
+        p.centesimi = 30000;
+        p.modo = Pagamenti::Modo::Contanti;
+        p.nota.clear();
+        pagamenti.registra(cartella, 2, p, QDate(2025, 3, 10));
+    }
 
     ArchivioAnagrafica debitori(cartella);
     TAnagrafica a;
@@ -255,8 +273,8 @@ int main(int argc, char* argv[])
     cattura(frmCambiali, QStringLiteral("TfrmCambiali"));
     for (QPushButton* pulsante : { frmCambiali->cmdStampa, frmCambiali->cmdPianoRate,
              frmCambiali->cmdFile, frmCambiali->cmdTrova, frmCambiali->cmdImporta,
-             frmCambiali->cmdInScadenza, frmCambiali->cmdScadute, frmCambiali->cmdScadenzeLegali,
-             frmCambiali->cmdEsporta, frmCambiali->btnCodFisc })
+             frmCambiali->cmdPagamenti, frmCambiali->cmdInScadenza, frmCambiali->cmdScadute,
+             frmCambiali->cmdScadenzeLegali, frmCambiali->cmdEsporta, frmCambiali->btnCodFisc })
         pulsante->click();
     premiTasto(frmCambiali->txtDataSca, Qt::Key_A, QStringLiteral("a"));
     frmCambiali->hide();
@@ -285,6 +303,8 @@ int main(int argc, char* argv[])
         prospetto.resize(1016, 713);
     });
     frmMenuRiepCosti->btnVisualizza->click();
+    frmMenuRiepCosti->txtCliente->setText(QStringLiteral("RSSMRA70A01A944K"));
+    frmMenuRiepCosti->btnEstrattoConto->click();
     frmMenuRiepCosti->hide();
 
     Impaginazione::Documento guida;

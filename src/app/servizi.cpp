@@ -90,8 +90,9 @@ public:
     QString scegliFileDaSalvare(QWidget* padre, const QString& titolo, const QString& nomeProposto,
         const QString& filtro) override
     {
-        const QString cartella =
-            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        QString cartella = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (!QDir(cartella).exists())
+            cartella = QDir::homePath();
         return QFileDialog::getSaveFileName(
             padre, titolo, QDir(cartella).filePath(nomeProposto), filtro);
     }
