@@ -12,13 +12,10 @@
 #include "pagamenti/pagamenti.h"
 #include "pagine/report.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QSqlQuery>
 #include <QTemporaryDir>
-
-#include <time.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -36,32 +33,7 @@ const QDate kOggi(2026, 3, 15);
 constexpr int kMsNota = 50;
 constexpr int kMsEstratto = 1000;
 
-// The median of `volte` runs, in wall time and in the process's processor time (user and
-// system): on a machine shared with other work the second is what the code itself costs.
-struct Tempi
-{
-    double ms = 0;
-    double msCpu = 0;
-};
-
-Tempi mediana(int volte, const std::function<void()>& lavoro)
-{
-    std::vector<double> ms, msCpu;
-    for (int i = 0; i < volte; ++i) {
-        timespec inizio {}, fine {};
-        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &inizio);
-        QElapsedTimer orologio;
-        orologio.start();
-        lavoro();
-        ms.push_back(orologio.nsecsElapsed() / 1e6);
-        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &fine);
-        msCpu.push_back(
-            (fine.tv_sec - inizio.tv_sec) * 1e3 + (fine.tv_nsec - inizio.tv_nsec) / 1e6);
-    }
-    std::sort(ms.begin(), ms.end());
-    std::sort(msCpu.begin(), msCpu.end());
-    return { ms[ms.size() / 2], msCpu[msCpu.size() / 2] };
-}
+using Misura::Tempi;
 
 // The position of the debtor's k-th note: they lie every `quante / 1000` positions.
 qint64 notaDelDebitore(int k, int quante)
@@ -126,7 +98,7 @@ int main(int argc, char* argv[])
 
     const auto cat = [&] { Misura::leggiTutto(percorso); };
     cat(); // the same page cache for every figure
-    const Tempi msCat = mediana(volte, cat);
+    const Tempi msCat = Misura::medianaConCpu(volte, cat);
 
     std::printf("archive: %d notes, %lld bytes; %d payments, %d notes of one debtor; median of "
                 "%d runs, wall and processor time\n",
@@ -140,7 +112,7 @@ int main(int argc, char* argv[])
     for (const qint64 posizione : posizioni) {
         std::size_t pagamenti = 0;
         QString dovuto;
-        const Tempi t = mediana(volte, [&] {
+        const Tempi t = Misura::medianaConCpu(volte, [&] {
             Database db(cartella);
             const auto elenco = Pagamenti::Registro(db).diCambiale(posizione);
             const TCambiale cambiale = ArchivioCambiali(cartella).leggi(posizione);
@@ -158,7 +130,7 @@ int main(int argc, char* argv[])
     // The statement of the debtor: every payment, the debtor's unpaid notes, the pages.
     std::size_t righe = 0, pagine = 0;
     QString totale;
-    const Tempi t = mediana(volte, [&] {
+    const Tempi t = Misura::medianaConCpu(volte, [&] {
         Database db(cartella);
         const auto tutti = Pagamenti::Registro(db).tutti();
         const auto estratto = EstrattoConto::calcola(

@@ -14,8 +14,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 
-#include <time.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -23,32 +21,7 @@
 
 namespace {
 
-// The median of `volte` runs, in wall time and in the process's processor time (user and
-// system): on a machine shared with other work the second is what the code itself costs.
-struct Tempi
-{
-    double ms = 0;
-    double msCpu = 0;
-};
-
-Tempi mediana(int volte, const std::function<void()>& lavoro)
-{
-    std::vector<double> ms, msCpu;
-    for (int i = 0; i < volte; ++i) {
-        timespec inizio {}, fine {};
-        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &inizio);
-        QElapsedTimer orologio;
-        orologio.start();
-        lavoro();
-        ms.push_back(orologio.nsecsElapsed() / 1e6);
-        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &fine);
-        msCpu.push_back(
-            (fine.tv_sec - inizio.tv_sec) * 1e3 + (fine.tv_nsec - inizio.tv_nsec) / 1e6);
-    }
-    std::sort(ms.begin(), ms.end());
-    std::sort(msCpu.begin(), msCpu.end());
-    return { ms[ms.size() / 2], msCpu[msCpu.size() / 2] };
-}
+using Misura::Tempi;
 
 } // namespace
 
@@ -66,7 +39,7 @@ int main(int argc, char* argv[])
 
     const auto cat = [&] { Misura::leggiTutto(percorso); };
     cat(); // the same page cache for every figure
-    const Tempi msCat = mediana(volte, cat);
+    const Tempi msCat = Misura::medianaConCpu(volte, cat);
 
     struct Misura
     {
@@ -87,7 +60,7 @@ int main(int argc, char* argv[])
     for (const Misura& m : misure) {
         size_t righe = 0;
         QString totale;
-        const Tempi t = mediana(volte, [&] {
+        const Tempi t = ::Misura::medianaConCpu(volte, [&] {
             const auto p = Riepiloghi::prospetto(cartella, m.filtro, m.inizio, m.fine);
             righe = p.esito.righe.size();
             totale = Riepiloghi::formattaTotale(p.totale);

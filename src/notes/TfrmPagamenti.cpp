@@ -357,19 +357,13 @@ void TfrmPagamenti::cmdCorreggiClick()
 
 void TfrmPagamenti::registra(Pagamenti::Pagamento pagamento)
 {
-    const QString cartella = servizi().cartellaProgramma();
-    Pagamenti::Esito esito;
-    try {
-        Database db(cartella);
-        esito =
-            Pagamenti::Registro(db).registra(cartella, m_posizione, pagamento, servizi().oggi());
-    } catch (const ErroreDatabase& e) {
-        servizi().errore(this, e.messaggio());
+    const std::optional<Pagamenti::Esito> fatto =
+        cambia([&](Pagamenti::Registro& registro, const QString& cartella) {
+            return registro.registra(cartella, m_posizione, pagamento, servizi().oggi());
+        });
+    if (!fatto)
         return;
-    } catch (const ErroreArchivio&) {
-        servizi().errore(this, kMsgArchivioNonAccessibile);
-        return;
-    }
+    const Pagamenti::Esito& esito = *fatto;
     if (!esito.rifiuto.isEmpty()) {
         servizi().messaggio(this, esito.rifiuto);
         if (esito.rifiuto.contains(QStringLiteral("non esiste più")))
@@ -393,21 +387,32 @@ void TfrmPagamenti::cmdRimuoviClick()
             QStringLiteral("Rimuovere il pagamento del %1 di € %2?")
                 .arg(giorno(p->data), Pagamenti::testoEuro(p->centesimi))))
         return;
+    const qint64 id = p->id;
+    const std::optional<Pagamenti::Esito> fatto =
+        cambia([&](Pagamenti::Registro& registro, const QString& cartella) {
+            return registro.rimuovi(cartella, m_posizione, id);
+        });
+    if (!fatto)
+        return;
+    grdPagamenti->clearSelection();
+    dopo(*fatto);
+    grdPagamenti->setFocus();
+}
+
+std::optional<Pagamenti::Esito> TfrmPagamenti::cambia(
+    const std::function<Pagamenti::Esito(Pagamenti::Registro&, const QString&)>& cambiamento)
+{
     const QString cartella = servizi().cartellaProgramma();
-    Pagamenti::Esito esito;
     try {
         Database db(cartella);
-        esito = Pagamenti::Registro(db).rimuovi(cartella, m_posizione, p->id);
+        Pagamenti::Registro registro(db);
+        return cambiamento(registro, cartella);
     } catch (const ErroreDatabase& e) {
         servizi().errore(this, e.messaggio());
-        return;
     } catch (const ErroreArchivio&) {
         servizi().errore(this, kMsgArchivioNonAccessibile);
-        return;
     }
-    grdPagamenti->clearSelection();
-    dopo(esito);
-    grdPagamenti->setFocus();
+    return std::nullopt;
 }
 
 void TfrmPagamenti::dopo(const Pagamenti::Esito& esito)

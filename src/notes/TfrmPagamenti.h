@@ -6,6 +6,7 @@
 
 #include <QDialog>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -51,6 +52,10 @@ private:
     /** The payment in the boxes; nothing (the user told why) when a box does not read. */
     std::optional<Pagamenti::Pagamento> pagamentoDalleCaselle();
     void registra(Pagamenti::Pagamento pagamento);
+    /** Runs one change of the payments in a database opened for it; nothing (the user told
+     *  why) when the database or the archive fails. */
+    std::optional<Pagamenti::Esito> cambia(
+        const std::function<Pagamenti::Esito(Pagamenti::Registro&, const QString&)>& cambiamento);
     void dopo(const Pagamenti::Esito& esito);
     void mostra();
     const Pagamenti::Pagamento* scelto() const;

@@ -54,6 +54,19 @@ std::optional<qint64> residuo(const TCambiale& cambiale, const std::vector<Pagam
     return *importo - totale(pagamenti);
 }
 
+// Sets or clears Pagato in the archive after the payments changed; the payments stay stored
+// when the archive cannot be written, and the result says so.
+void spunta(const QString& cartella, qint64 posizione, bool saldata, Esito& esito)
+{
+    try {
+        ArchivioCambiali(cartella).modifica(
+            posizione, [&](TCambiale& c) { c.Pagato = Pagato::campo(saldata); });
+        esito.spunta = saldata ? Spunta::Messa : Spunta::Tolta;
+    } catch (const ErroreArchivio& e) {
+        esito.erroreArchivio = QString::fromUtf8(e.what());
+    }
+}
+
 } // namespace
 
 const QStringList& nomiModi()
@@ -278,15 +291,8 @@ Esito Registro::registra(const QString& cartella, qint64 posizione, Pagamento nu
         presenti.push_back(nuovo);
         saldata = residuo(cambiale, presenti) == 0;
     });
-    if (!esito.rifiuto.isEmpty() || saldata == eraSaldata)
-        return esito;
-    try {
-        ArchivioCambiali(cartella).modifica(
-            posizione, [&](TCambiale& c) { c.Pagato = Pagato::campo(saldata); });
-        esito.spunta = saldata ? Spunta::Messa : Spunta::Tolta;
-    } catch (const ErroreArchivio& e) {
-        esito.erroreArchivio = QString::fromUtf8(e.what());
-    }
+    if (esito.rifiuto.isEmpty() && saldata != eraSaldata)
+        spunta(cartella, posizione, saldata, esito);
     return esito;
 }
 
@@ -306,15 +312,8 @@ Esito Registro::rimuovi(const QString& cartella, qint64 posizione, qint64 id)
         std::erase_if(presenti, [&](const Pagamento& p) { return p.id == id; });
         saldata = residuo(cambiale, presenti) == 0;
     });
-    if (saldata == eraSaldata)
-        return esito;
-    try {
-        ArchivioCambiali(cartella).modifica(
-            posizione, [&](TCambiale& c) { c.Pagato = Pagato::campo(saldata); });
-        esito.spunta = saldata ? Spunta::Messa : Spunta::Tolta;
-    } catch (const ErroreArchivio& e) {
-        esito.erroreArchivio = QString::fromUtf8(e.what());
-    }
+    if (saldata != eraSaldata)
+        spunta(cartella, posizione, saldata, esito);
     return esito;
 }
 
