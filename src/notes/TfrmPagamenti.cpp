@@ -8,6 +8,7 @@
 #include "archive/archivi.h"
 #include "archive/messaggi.h"
 #include "notes/quietanza.h"
+#include "pagamenti/TfrmEstrattoConto.h"
 #include "pagamenti/database.h"
 
 #include <QComboBox>
@@ -104,13 +105,17 @@ TfrmPagamenti::TfrmPagamenti(qint64 posizione, QWidget* parent)
     cmdCorreggi = new QPushButton(QStringLiteral("Correggi"));
     cmdRimuovi = new QPushButton(QStringLiteral("Rimuovi"));
     cmdQuietanza = new QPushButton(QStringLiteral("Quietanza"));
+    cmdEstratto = new QPushButton(QStringLiteral("Estratto conto"));
     cmdChiudi = new QPushButton(QStringLiteral("Chiudi"));
     cmdAggiungi->setToolTip(QStringLiteral("Registra il pagamento scritto nelle caselle."));
     cmdCorreggi->setToolTip(
         QStringLiteral("Sostituisce il pagamento scelto nell'elenco con quello delle caselle."));
     cmdRimuovi->setToolTip(QStringLiteral("Rimuove il pagamento scelto nell'elenco."));
     cmdQuietanza->setToolTip(QStringLiteral("Stampa la quietanza del pagamento scelto."));
-    for (QPushButton* p : { cmdAggiungi, cmdCorreggi, cmdRimuovi, cmdQuietanza, cmdChiudi }) {
+    cmdEstratto->setToolTip(QStringLiteral(
+        "Mostra l'estratto conto del debitore: tutte le sue cambiali non pagate, a oggi."));
+    for (QPushButton* p :
+        { cmdAggiungi, cmdCorreggi, cmdRimuovi, cmdQuietanza, cmdEstratto, cmdChiudi }) {
         p->setAccessibleDescription(p->toolTip());
         p->setMinimumHeight(30);
     }
@@ -136,6 +141,7 @@ TfrmPagamenti::TfrmPagamenti(qint64 posizione, QWidget* parent)
     }
 
     auto* fondo = new QHBoxLayout;
+    fondo->addWidget(cmdEstratto);
     fondo->addStretch();
     fondo->addWidget(cmdChiudi);
 
@@ -155,6 +161,7 @@ TfrmPagamenti::TfrmPagamenti(qint64 posizione, QWidget* parent)
     connect(cmdCorreggi, &QPushButton::clicked, this, &TfrmPagamenti::cmdCorreggiClick);
     connect(cmdRimuovi, &QPushButton::clicked, this, &TfrmPagamenti::cmdRimuoviClick);
     connect(cmdQuietanza, &QPushButton::clicked, this, &TfrmPagamenti::cmdQuietanzaClick);
+    connect(cmdEstratto, &QPushButton::clicked, this, &TfrmPagamenti::cmdEstrattoClick);
     connect(cmdChiudi, &QPushButton::clicked, this, &QDialog::accept);
     connect(grdPagamenti, &QTableWidget::itemSelectionChanged, this, &TfrmPagamenti::rigaScelta);
     // Return in a box records the payment (the box keeps the key, so no button is pressed too);
@@ -164,7 +171,7 @@ TfrmPagamenti::TfrmPagamenti(qint64 posizione, QWidget* parent)
 
     Tastiera::ordineTab(
         { grdPagamenti, txtData, txtImporto, cboModo, txtNota, cmdAggiungi, cmdCorreggi, cmdRimuovi,
-            cmdQuietanza, lblImporto, lblPagato, lblResiduo, lblDovuto, cmdChiudi });
+            cmdQuietanza, lblImporto, lblPagato, lblResiduo, lblDovuto, cmdEstratto, cmdChiudi });
     Tastiera::mnemonici(this);
 }
 
@@ -457,4 +464,17 @@ void TfrmPagamenti::cmdQuietanzaClick()
             QStringLiteral("Non è stato possibile stampare la quietanza: "
                            "verificare la stampante e riprovare."));
     }
+}
+
+void TfrmPagamenti::cmdEstrattoClick()
+{
+    if (m_cambiale.CodFisc.trimmed().isEmpty() && m_cambiale.Debitore.trimmed().isEmpty()) {
+        servizi().messaggio(this,
+            QStringLiteral("La cambiale non indica il debitore: non c'è "
+                           "un estratto conto da mostrare."));
+        return;
+    }
+    TfrmEstrattoConto estratto(this);
+    if (estratto.calcola({ m_cambiale.Debitore, m_cambiale.CodFisc }))
+        servizi().mostraModale(estratto);
 }

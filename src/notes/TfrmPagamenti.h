@@ -38,7 +38,7 @@ public:
     QTableWidget* grdPagamenti;
     QLineEdit *txtData, *txtImporto, *txtNota;
     QComboBox* cboModo;
-    QPushButton *cmdAggiungi, *cmdCorreggi, *cmdRimuovi, *cmdQuietanza, *cmdChiudi;
+    QPushButton *cmdAggiungi, *cmdCorreggi, *cmdRimuovi, *cmdQuietanza, *cmdEstratto, *cmdChiudi;
     QLabel *lblCambiale, *lblCopia, *lblImporto, *lblPagato, *lblResiduo, *lblDovuto;
 
 private slots:
@@ -46,6 +46,7 @@ private slots:
     void cmdCorreggiClick();
     void cmdRimuoviClick();
     void cmdQuietanzaClick();
+    void cmdEstrattoClick();
     void rigaScelta();
 
 private:

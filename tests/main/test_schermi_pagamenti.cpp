@@ -109,8 +109,13 @@ void TestSchermiPagamenti::dovutoSulRegistro()
 void TestSchermiPagamenti::pagamentiFinoAlSaldoEAlRitorno()
 {
     mostraPrima();
-    int aperture = 0;
+    int aperture = 0, estratti = 0;
     m_servizi->allaModale = [&](QDialog& dialogo) {
+        if (auto* estratto = qobject_cast<TfrmEstrattoConto*>(&dialogo)) {
+            ++estratti;
+            QCOMPARE(estratto->grdCambiali->rowCount(), 0);
+            return;
+        }
         auto& d = dynamic_cast<TfrmPagamenti&>(dialogo);
         ++aperture;
         if (aperture == 1) {
@@ -128,6 +133,9 @@ void TestSchermiPagamenti::pagamentiFinoAlSaldoEAlRitorno()
             QCOMPARE(d.grdPagamenti->rowCount(), 2);
             QVERIFY(m_servizi->testi().last().contains(QStringLiteral("interamente pagata")));
             QVERIFY(d.lblDovuto->text().contains(QStringLiteral("fino al saldo: € 5,79")));
+            // The debtor's statement opens from here too, and no longer lists the settled note.
+            QTest::mouseClick(d.cmdEstratto, Qt::LeftButton);
+            QCOMPARE(estratti, 1);
         } else {
             // Removing the first payment, after the question, opens the note again.
             d.grdPagamenti->selectRow(0);
