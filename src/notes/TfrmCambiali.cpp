@@ -166,6 +166,7 @@ void TfrmCambiali::impostaCaselle()
         connect(casella, &QLineEdit::textChanged, this, &TfrmCambiali::aggiornaDovuto);
     connect(chkPagato, &QCheckBox::toggled, this, &TfrmCambiali::aggiornaDovuto);
     lblDovuto->setStyleSheet(QStringLiteral("color: #B00000;"));
+    lblDovuto->setTextFormat(Qt::PlainText);
     lblScadenzeLegali->setStyleSheet(QStringLiteral("color: #1F4E79;"));
     lblScadenzeLegali->setToolTip(ScadenzeLegali::kNotaProtesto);
     lblScadenzeLegali->setAccessibleDescription(ScadenzeLegali::kNotaProtesto);
@@ -617,8 +618,10 @@ void TfrmCambiali::calcolaDovuto()
     QString breve, completo;
     if (!chkPagato->isChecked()) {
         const QDate oggi = servizi().oggi();
-        const Pagamenti::Situazione s =
-            Pagamenti::situazione(recordDaSchermo(), m_pagamenti, oggi, m_tassi);
+        // The amount as typed: the sum field follows the boxes only when they are left.
+        TCambiale cambiale = recordDaSchermo();
+        cambiale.Somma = Importi::somma(txtImporto->text(), txtCents->text());
+        const Pagamenti::Situazione s = Pagamenti::situazione(cambiale, m_pagamenti, oggi, m_tassi);
         completo = Pagamenti::testoDovuto(s, oggi);
         if (!completo.isEmpty()) {
             const QString data = s.scadenza.toString(QStringLiteral("dd/MM/yyyy"));

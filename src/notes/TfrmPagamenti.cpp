@@ -7,6 +7,7 @@
 #include "app/tastiera.h"
 #include "archive/archivi.h"
 #include "archive/messaggi.h"
+#include "archive/pagato.h"
 #include "notes/quietanza.h"
 #include "pagamenti/TfrmEstrattoConto.h"
 #include "pagamenti/database.h"
@@ -16,12 +17,16 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QShowEvent>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -56,6 +61,9 @@ TfrmPagamenti::TfrmPagamenti(qint64 posizione, QWidget* parent)
     lblCopia->setWordWrap(true);
     lblCopia->setStyleSheet(QStringLiteral("color: #B00000;"));
     lblCopia->hide();
+    // Names come from the archive, perhaps written elsewhere: never read as markup.
+    for (QLabel* l : { lblCambiale, lblCopia })
+        l->setTextFormat(Qt::PlainText);
 
     grdPagamenti = new QTableWidget(0, 4);
     grdPagamenti->setHorizontalHeaderLabels({ QStringLiteral("Data"), QStringLiteral("Importo €"),
@@ -118,6 +126,8 @@ TfrmPagamenti::TfrmPagamenti(qint64 posizione, QWidget* parent)
         { cmdAggiungi, cmdCorreggi, cmdRimuovi, cmdQuietanza, cmdEstratto, cmdChiudi }) {
         p->setAccessibleDescription(p->toolTip());
         p->setMinimumHeight(30);
+        // Enter presses the button that has the focus, never one elsewhere in the window.
+        p->setAutoDefault(false);
     }
     cmdChiudi->setAccessibleDescription(QStringLiteral("Chiude la finestra dei pagamenti."));
     auto* comandi = new QHBoxLayout;
@@ -137,6 +147,8 @@ TfrmPagamenti::TfrmPagamenti(qint64 posizione, QWidget* parent)
     for (QLabel* l : { lblImporto, lblPagato, lblResiduo, lblDovuto }) {
         l->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         l->setFocusPolicy(Qt::TabFocus);
+        l->setTextFormat(Qt::PlainText);
+        Tastiera::segnoDelFuoco(l);
         righe->addWidget(l);
     }
 
@@ -154,6 +166,7 @@ TfrmPagamenti::TfrmPagamenti(qint64 posizione, QWidget* parent)
     pagina->addWidget(situazione);
     pagina->addLayout(fondo);
     resize(720, 620);
+    setMinimumSize(660, 560);
     setWindowFlags(
         Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
@@ -164,10 +177,16 @@ TfrmPagamenti::TfrmPagamenti(qint64 posizione, QWidget* parent)
     connect(cmdEstratto, &QPushButton::clicked, this, &TfrmPagamenti::cmdEstrattoClick);
     connect(cmdChiudi, &QPushButton::clicked, this, &QDialog::accept);
     connect(grdPagamenti, &QTableWidget::itemSelectionChanged, this, &TfrmPagamenti::rigaScelta);
-    // Return in a box records the payment (the box keeps the key, so no button is pressed too);
-    // on a button, presses it.
+    // Return in a box corrects the payment chosen in the list, or else adds one; on the list it
+    // goes to the boxes, which hold the chosen payment; Delete there removes it (after asking).
     for (QLineEdit* casella : { txtData, txtImporto, txtNota })
-        Comportamenti::invioEsegue(casella, [this] { cmdAggiungiClick(); });
+        Comportamenti::invioEsegue(casella, [this] {
+            if (scelto())
+                cmdCorreggiClick();
+            else
+                cmdAggiungiClick();
+        });
+    grdPagamenti->installEventFilter(this);
 
     Tastiera::ordineTab(
         { grdPagamenti, txtData, txtImporto, cboModo, txtNota, cmdAggiungi, cmdCorreggi, cmdRimuovi,
@@ -274,12 +293,20 @@ void TfrmPagamenti::mostra()
                                          : QStringLiteral("%1 pagamenti").arg(m_pagamenti.size())));
     lblResiduo->setText(QStringLiteral("Residuo da pagare: %1").arg(importo(s.residuo)));
     QString dovuto = Pagamenti::testoDovuto(s, servizi().oggi());
-    if (dovuto.isEmpty() && s.residuo && *s.residuo <= 0) {
+    if (s.residuo && *s.residuo < 0) {
+        dovuto = QStringLiteral("I pagamenti registrati superano l'importo della cambiale di "
+                                "€ %1: verificare l'importo della scheda o correggere i "
+                                "pagamenti.")
+                     .arg(Pagamenti::testoEuro(-*s.residuo));
+    } else if (s.residuo && *s.residuo == 0) {
         dovuto = QStringLiteral("La cambiale è interamente pagata.");
         // Paid after the due date: the interest of the days before the payment is still owed.
         if (s.calcolo.interessi > 0)
             dovuto += QStringLiteral(" Interessi legali maturati fino al saldo: € %1.")
                           .arg(Pagamenti::testoEuro(s.calcolo.interessi));
+    } else if (Pagato::spunta(m_cambiale.Pagato).value_or(false)) {
+        // The user's own word that the note is paid stands: nothing is shown as owed.
+        dovuto = QStringLiteral("La cambiale è segnata come pagata nella scheda (casella Pagato).");
     }
     lblDovuto->setText(dovuto);
     lblDovuto->setVisible(!dovuto.isEmpty());
@@ -312,25 +339,36 @@ void TfrmPagamenti::rigaScelta()
 
 std::optional<Pagamenti::Pagamento> TfrmPagamenti::pagamentoDalleCaselle()
 {
+    const auto rifiuta = [this](QLineEdit* casella, const QString& testo) {
+        servizi().messaggio(this, testo);
+        casella->setFocus();
+        casella->selectAll();
+        return std::nullopt;
+    };
     Pagamenti::Pagamento p;
     p.data = Pagamenti::leggiData(txtData->text());
     if (!p.data.isValid()) {
-        servizi().messaggio(this,
-            QStringLiteral("La data del pagamento non è valida: scriverla "
-                           "nella forma gg/mm/aaaa."));
-        txtData->setFocus();
-        txtData->selectAll();
-        return std::nullopt;
+        static const QRegularExpression forma(QStringLiteral("^\\d{1,2}/\\d{1,2}/\\d{4}$"));
+        const QString data = txtData->text().trimmed();
+        return rifiuta(txtData,
+            forma.match(data).hasMatch()
+                ? QStringLiteral("La data %1 non esiste: correggere il giorno o il mese.").arg(data)
+                : QStringLiteral("La data del pagamento non è valida: scriverla nella forma "
+                                 "gg/mm/aaaa (per esempio 05/03/2026)."));
     }
     const std::optional<qint64> centesimi = Pagamenti::leggiCentesimi(txtImporto->text());
     if (!centesimi) {
-        servizi().messaggio(this,
-            QStringLiteral("L'importo del pagamento non è valido: scriverlo "
-                           "in euro, con la virgola prima dei centesimi "
-                           "(per esempio 250,00)."));
-        txtImporto->setFocus();
-        txtImporto->selectAll();
-        return std::nullopt;
+        const std::optional<Importo::Decimillesimi> letto = Importo::leggi(txtImporto->text());
+        QString motivo;
+        if (!letto)
+            motivo = QStringLiteral("L'importo del pagamento non è valido: scriverlo in euro, con "
+                                    "la virgola prima dei centesimi (per esempio 250,00).");
+        else if (*letto <= 0)
+            motivo = QStringLiteral("L'importo del pagamento deve essere maggiore di zero.");
+        else
+            motivo = QStringLiteral("L'importo del pagamento può avere al massimo due cifre di "
+                                    "centesimi.");
+        return rifiuta(txtImporto, motivo);
     }
     p.centesimi = *centesimi;
     p.modo = static_cast<Pagamenti::Modo>(std::max(0, cboModo->currentIndex()));
@@ -338,10 +376,44 @@ std::optional<Pagamenti::Pagamento> TfrmPagamenti::pagamentoDalleCaselle()
     return p;
 }
 
+bool TfrmPagamenti::eventFilter(QObject* oggetto, QEvent* evento)
+{
+    if (oggetto == grdPagamenti && evento->type() == QEvent::KeyPress) {
+        switch (static_cast<QKeyEvent*>(evento)->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (scelto()) {
+                txtImporto->setFocus(Qt::TabFocusReason);
+                txtImporto->selectAll();
+            }
+            return true;
+        case Qt::Key_Delete:
+            cmdRimuoviClick();
+            return true;
+        default:
+            break;
+        }
+    }
+    return QDialog::eventFilter(oggetto, evento);
+}
+
 void TfrmPagamenti::cmdAggiungiClick()
 {
-    if (const std::optional<Pagamenti::Pagamento> p = pagamentoDalleCaselle())
-        registra(*p);
+    const std::optional<Pagamenti::Pagamento> p = pagamentoDalleCaselle();
+    if (!p)
+        return;
+    // The same payment twice is more often a slip than two payments.
+    const bool doppio =
+        std::any_of(m_pagamenti.begin(), m_pagamenti.end(), [&](const Pagamenti::Pagamento& altro) {
+            return altro.data == p->data && altro.centesimi == p->centesimi;
+        });
+    if (doppio
+        && !servizi().domanda(this,
+            QStringLiteral("Un pagamento di € %1 del %2 è già registrato. Registrarne un altro "
+                           "uguale?")
+                .arg(Pagamenti::testoEuro(p->centesimi), giorno(p->data))))
+        return;
+    registra(*p);
 }
 
 void TfrmPagamenti::cmdCorreggiClick()
@@ -378,10 +450,11 @@ void TfrmPagamenti::registra(Pagamenti::Pagamento pagamento)
         (esito.rifiuto.contains(QStringLiteral("data")) ? txtData : txtImporto)->setFocus();
         return;
     }
-    dopo(esito);
+    grdPagamenti->clearSelection();
     txtImporto->clear();
     txtNota->clear();
     txtData->setText(giorno(servizi().oggi()));
+    dopo(esito);
     txtImporto->setFocus();
 }
 

@@ -41,6 +41,9 @@ public:
     QPushButton *cmdAggiungi, *cmdCorreggi, *cmdRimuovi, *cmdQuietanza, *cmdEstratto, *cmdChiudi;
     QLabel *lblCambiale, *lblCopia, *lblImporto, *lblPagato, *lblResiduo, *lblDovuto;
 
+protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
+
 private slots:
     void cmdAggiungiClick();
     void cmdCorreggiClick();

@@ -72,6 +72,10 @@ TfrmEstrattoConto::TfrmEstrattoConto(QWidget* parent)
     lblAvviso = new QLabel;
     lblAvviso->setWordWrap(true);
     lblAvviso->setStyleSheet(QStringLiteral("color: #B00000;"));
+    // Names come from the archive, perhaps written elsewhere: never read as markup.
+    for (QLabel* l : { lblDebitore, lblTotali, lblAvviso })
+        l->setTextFormat(Qt::PlainText);
+    Tastiera::segnoDelFuoco(lblTotali);
 
     btnStampa = new QPushButton(QStringLiteral("Stampa"));
     btnPdf = new QPushButton(QStringLiteral("Salva PDF"));
@@ -79,6 +83,9 @@ TfrmEstrattoConto::TfrmEstrattoConto(QWidget* parent)
     btnStampa->setAccessibleDescription(QStringLiteral("Stampa l'estratto conto."));
     btnPdf->setAccessibleDescription(QStringLiteral("Salva l'estratto conto in un file PDF."));
     auto* comandi = new QHBoxLayout;
+    // Enter presses the button that has the focus, never one elsewhere in the window.
+    for (QPushButton* p : { btnStampa, btnPdf, btnChiudi })
+        p->setAutoDefault(false);
     for (QPushButton* p : { btnStampa, btnPdf }) {
         p->setToolTip(p->accessibleDescription());
         p->setMinimumHeight(30);
@@ -96,6 +103,7 @@ TfrmEstrattoConto::TfrmEstrattoConto(QWidget* parent)
     pagina->addWidget(lblAvviso);
     pagina->addLayout(comandi);
     resize(900, 640);
+    setMinimumSize(760, 520);
     setWindowFlags(
         Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
@@ -133,8 +141,9 @@ void TfrmEstrattoConto::mostra()
     const EstrattoConto::Estratto& e = m_estratto;
     QString chi = e.debitore.nome.simplified();
     if (!e.debitore.codFisc.trimmed().isEmpty())
-        chi += (chi.isEmpty() ? QString() : QStringLiteral(" — "))
-            + QStringLiteral("codice fiscale ") + e.debitore.codFisc.trimmed().toUpper();
+        chi += (chi.isEmpty() ? QStringLiteral("Codice fiscale ")
+                              : QStringLiteral(" — codice fiscale "))
+            + e.debitore.codFisc.trimmed().toUpper();
     lblDebitore->setText(QStringLiteral("%1\nSituazione al %2")
                              .arg(chi, e.oggi.toString(QStringLiteral("dd/MM/yyyy"))));
     lblDebitore->setAccessibleName(lblDebitore->text());

@@ -85,7 +85,8 @@ QString ErroreDatabase::messaggio() const
                               "versione più recente di Tirvanto. Aggiornare il programma su "
                               "questa postazione: il file non è stato modificato.");
     case Tipo::Danneggiato:
-        return QStringLiteral("Il database dei pagamenti (Tirvanto.db) è danneggiato. I "
+        return QStringLiteral("Il database dei pagamenti (Tirvanto.db) è danneggiato o non è un "
+                              "database di Tirvanto. I "
                               "pagamenti non sono disponibili; il resto del programma e gli "
                               "archivi delle cambiali funzionano normalmente. Il file non è "
                               "stato modificato: farne una copia e rivolgersi all'assistenza.");
@@ -96,8 +97,9 @@ QString ErroreDatabase::messaggio() const
     case Tipo::Altro:
         break;
     }
-    return QStringLiteral("Errore del database dei pagamenti (Tirvanto.db): %1. Nulla è stato "
-                          "modificato.")
+    return QStringLiteral("Non è stato possibile usare il database dei pagamenti (Tirvanto.db): "
+                          "nulla è stato modificato. Riprovare; se il problema si ripete, "
+                          "rivolgersi all'assistenza indicando questo dettaglio tecnico: %1")
         .arg(m_dettaglio);
 }
 
@@ -198,13 +200,21 @@ void Database::aggiorna()
                 .arg(kVersione));
     if (trovata == kVersione)
         return;
-    inTransazione([&] {
-        // Another workstation may have brought it up to date while this one waited.
-        for (int passo = versione(); passo < kVersione; ++passo) {
-            for (const QString& istruzione :
-                QString::fromUtf8(kPassi[passo]).split(u';', Qt::SkipEmptyParts))
-                esegui(istruzione);
-        }
-        esegui(QStringLiteral("PRAGMA user_version=%1").arg(kVersione));
-    });
+    try {
+        inTransazione([&] {
+            // Another workstation may have brought it up to date while this one waited.
+            for (int passo = versione(); passo < kVersione; ++passo) {
+                for (const QString& istruzione :
+                    QString::fromUtf8(kPassi[passo]).split(u';', Qt::SkipEmptyParts))
+                    esegui(istruzione);
+            }
+            esegui(QStringLiteral("PRAGMA user_version=%1").arg(kVersione));
+        });
+    } catch (const ErroreDatabase& e) {
+        // Tables that are not the ones its version says: a file of some other program, or one
+        // changed by hand. The transaction left it as it was.
+        if (e.tipo() == ErroreDatabase::Tipo::Altro)
+            throw ErroreDatabase(ErroreDatabase::Tipo::Danneggiato, QString::fromUtf8(e.what()));
+        throw;
+    }
 }

@@ -183,8 +183,9 @@ Pagine stampa(const Estratto& e, const QString& creditore)
     y += 11;
     QString chi = e.debitore.nome.simplified();
     if (!e.debitore.codFisc.trimmed().isEmpty())
-        chi += (chi.isEmpty() ? QString() : QStringLiteral(" — "))
-            + QStringLiteral("codice fiscale ") + e.debitore.codFisc.trimmed().toUpper();
+        chi += (chi.isEmpty() ? QStringLiteral("Codice fiscale ")
+                              : QStringLiteral(" — codice fiscale "))
+            + e.debitore.codFisc.trimmed().toUpper();
     titolo.testi.push_back(scritta(QStringLiteral("debitore"), QRectF(0, y, kLarghezza, 6), 11,
         true, Allineamento::Sinistra, { chi }));
     y += 7;

@@ -54,14 +54,21 @@ std::optional<qint64> residuo(const TCambiale& cambiale, const std::vector<Pagam
     return *importo - totale(pagamenti);
 }
 
+// Paid in full, or beyond (the note's amount lowered after the payments).
+bool saldata(const TCambiale& cambiale, const std::vector<Pagamento>& pagamenti)
+{
+    const std::optional<qint64> resta = residuo(cambiale, pagamenti);
+    return resta && *resta <= 0;
+}
+
 // Sets or clears Pagato in the archive after the payments changed; the payments stay stored
 // when the archive cannot be written, and the result says so.
-void spunta(const QString& cartella, qint64 posizione, bool saldata, Esito& esito)
+void spunta(const QString& cartella, qint64 posizione, bool pagata, Esito& esito)
 {
     try {
         ArchivioCambiali(cartella).modifica(
-            posizione, [&](TCambiale& c) { c.Pagato = Pagato::campo(saldata); });
-        esito.spunta = saldata ? Spunta::Messa : Spunta::Tolta;
+            posizione, [&](TCambiale& c) { c.Pagato = Pagato::campo(pagata); });
+        esito.spunta = pagata ? Spunta::Messa : Spunta::Tolta;
     } catch (const ErroreArchivio& e) {
         esito.erroreArchivio = QString::fromUtf8(e.what());
     }
@@ -255,10 +262,10 @@ Esito Registro::registra(const QString& cartella, qint64 posizione, Pagamento nu
 {
     TCambiale cambiale = ArchivioCambiali(cartella).leggi(posizione);
     Esito esito;
-    bool eraSaldata = false, saldata = false;
+    bool eraSaldata = false, ora = false;
     m_db.inTransazione([&] {
         std::vector<Pagamento> presenti = diCambiale(posizione);
-        eraSaldata = residuo(cambiale, presenti) == 0;
+        eraSaldata = saldata(cambiale, presenti);
         std::erase_if(presenti, [&](const Pagamento& p) { return p.id == nuovo.id; });
         if (const std::optional<QString> no = rifiuto(cambiale, presenti, nuovo, oggi)) {
             esito.rifiuto = *no;
@@ -289,10 +296,10 @@ Esito Registro::registra(const QString& cartella, qint64 posizione, Pagamento nu
             return;
         }
         presenti.push_back(nuovo);
-        saldata = residuo(cambiale, presenti) == 0;
+        ora = saldata(cambiale, presenti);
     });
-    if (esito.rifiuto.isEmpty() && saldata != eraSaldata)
-        spunta(cartella, posizione, saldata, esito);
+    if (esito.rifiuto.isEmpty() && ora != eraSaldata)
+        spunta(cartella, posizione, ora, esito);
     return esito;
 }
 
@@ -300,20 +307,20 @@ Esito Registro::rimuovi(const QString& cartella, qint64 posizione, qint64 id)
 {
     TCambiale cambiale = ArchivioCambiali(cartella).leggi(posizione);
     Esito esito;
-    bool eraSaldata = false, saldata = false;
+    bool eraSaldata = false, ora = false;
     m_db.inTransazione([&] {
         std::vector<Pagamento> presenti = diCambiale(posizione);
-        eraSaldata = residuo(cambiale, presenti) == 0;
+        eraSaldata = saldata(cambiale, presenti);
         QSqlQuery q =
             m_db.prepara(QStringLiteral("DELETE FROM pagamenti WHERE posizione = ? AND id = ?"));
         q.addBindValue(posizione);
         q.addBindValue(id);
         Database::esegui(q);
         std::erase_if(presenti, [&](const Pagamento& p) { return p.id == id; });
-        saldata = residuo(cambiale, presenti) == 0;
+        ora = saldata(cambiale, presenti);
     });
-    if (saldata != eraSaldata)
-        spunta(cartella, posizione, saldata, esito);
+    if (ora != eraSaldata)
+        spunta(cartella, posizione, ora, esito);
     return esito;
 }
 
@@ -322,7 +329,7 @@ Spunta Registro::allinea(const QString& cartella, qint64 posizione)
     ArchivioCambiali archivio(cartella);
     const TCambiale cambiale = archivio.leggi(posizione);
     if (Pagato::spunta(cambiale.Pagato).value_or(false)
-        || residuo(cambiale, diCambiale(posizione)) != 0)
+        || !saldata(cambiale, diCambiale(posizione)))
         return Spunta::Invariata;
     archivio.modifica(posizione, [](TCambiale& c) { c.Pagato = Pagato::campo(true); });
     return Spunta::Messa;

@@ -28,6 +28,7 @@ private slots:
     void dovutoSulRegistro();
     void pagamentiFinoAlSaldoEAlRitorno();
     void schedaNonSalvata();
+    void tastieraSullElencoENomiComeTesto();
     void databaseDanneggiato();
     void quietanza();
     void estrattoContoInPdf();
@@ -101,6 +102,11 @@ void TestSchermiPagamenti::dovutoSulRegistro()
     QCoreApplication::processEvents();
     QCOMPARE(frmCambiali->lblDovuto->text(),
         QStringLiteral("Da pagare € 1.500,00\nscadenza 30/04/2026"));
+    // And the amount as it is typed, before the box is left.
+    frmCambiali->txtImporto->setText(QStringLiteral("2000"));
+    QCoreApplication::processEvents();
+    QCOMPARE(frmCambiali->lblDovuto->text(),
+        QStringLiteral("Da pagare € 2.000,00\nscadenza 30/04/2026"));
     frmCambiali->chkPagato->setChecked(true);
     QCoreApplication::processEvents();
     QVERIFY(frmCambiali->lblDovuto->text().isEmpty());
@@ -179,6 +185,56 @@ void TestSchermiPagamenti::schedaNonSalvata()
     QTest::mouseClick(frmCambiali->cmdNuovo, Qt::LeftButton);
     QTest::mouseClick(frmCambiali->cmdPagamenti, Qt::LeftButton);
     QVERIFY(!aperto);
+}
+
+void TestSchermiPagamenti::tastieraSullElencoENomiComeTesto()
+{
+    ArchivioCambiali(cartella()).modifica(1, [](TCambiale& c) {
+        c.Debitore = QStringLiteral("Verdi <b>&amp;</b>");
+    });
+    mostraPrima();
+    m_servizi->allaModale = [&](QDialog& dialogo) {
+        auto& d = dynamic_cast<TfrmPagamenti&>(dialogo);
+        QCOMPARE(d.lblCambiale->textFormat(), Qt::PlainText);
+        QVERIFY(d.lblCambiale->text().contains(QStringLiteral("Verdi <b>&amp;</b>")));
+        paga(d, "31/12/2025", "500");
+        // The same payment again is asked about; No adds nothing.
+        m_servizi->risposte = { false };
+        paga(d, "31/12/2025", "500");
+        QVERIFY(m_servizi->testi().last().startsWith(
+            QStringLiteral("Un pagamento di € 500,00 del 31/12/2025 è già registrato.")));
+        QCOMPARE(d.grdPagamenti->rowCount(), 1);
+        // Return on a chosen line adds nothing: it goes to the amount, where Return corrects it.
+        d.grdPagamenti->setFocus();
+        d.grdPagamenti->selectRow(0);
+        QTest::keyClick(d.grdPagamenti, Qt::Key_Return);
+        QCOMPARE(d.grdPagamenti->rowCount(), 1);
+        QCOMPARE(d.focusWidget(), d.txtImporto);
+        m_servizi->risposte = { true };
+        QTest::keyClicks(d.txtImporto, QStringLiteral("450"));
+        QTest::keyClick(d.txtImporto, Qt::Key_Return);
+        QVERIFY(m_servizi->testi().last().startsWith(QStringLiteral(
+            "Correggere il pagamento del 31/12/2025 di € 500,00 con il pagamento del "
+            "31/12/2025 di € 450,00?")));
+        QCOMPARE(d.grdPagamenti->rowCount(), 1);
+        QCOMPARE(d.grdPagamenti->item(0, 1)->text(), QStringLiteral("450,00"));
+        // Delete on the list removes the chosen payment, after the question.
+        d.grdPagamenti->selectRow(0);
+        m_servizi->risposte = { true };
+        QTest::keyClick(d.grdPagamenti, Qt::Key_Delete);
+        QCOMPARE(d.grdPagamenti->rowCount(), 0);
+        // A zero and a date that does not exist are named for what they are.
+        d.txtData->setText(QStringLiteral("31/02/2026"));
+        d.txtImporto->setText(QStringLiteral("10"));
+        QTest::mouseClick(d.cmdAggiungi, Qt::LeftButton);
+        QCOMPARE(m_servizi->testi().last(),
+            QStringLiteral("La data 31/02/2026 non esiste: correggere il giorno o il mese."));
+        paga(d, "01/03/2026", "0");
+        QCOMPARE(m_servizi->testi().last(),
+            QStringLiteral("L'importo del pagamento deve essere maggiore di zero."));
+        QTest::mouseClick(d.cmdChiudi, Qt::LeftButton);
+    };
+    QTest::mouseClick(frmCambiali->cmdPagamenti, Qt::LeftButton);
 }
 
 void TestSchermiPagamenti::databaseDanneggiato()

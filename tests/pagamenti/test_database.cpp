@@ -93,6 +93,7 @@ void TestDatabase::fileInutilizzabiliLasciatiComeSono_data()
     QTest::newRow("non è un database") << int(ErroreDatabase::Tipo::Danneggiato);
     QTest::newRow("intestazione rovinata") << int(ErroreDatabase::Tipo::Danneggiato);
     QTest::newRow("versione più recente") << int(ErroreDatabase::Tipo::PiuRecente);
+    QTest::newRow("tabelle di un altro programma") << int(ErroreDatabase::Tipo::Danneggiato);
 }
 
 void TestDatabase::fileInutilizzabiliLasciatiComeSono()
@@ -102,6 +103,9 @@ void TestDatabase::fileInutilizzabiliLasciatiComeSono()
     if (caso == QStringLiteral("versione più recente")) {
         scriviDiretto({ QStringLiteral("CREATE TABLE futura (x)"),
             QStringLiteral("PRAGMA user_version=99") });
+    } else if (caso == QStringLiteral("tabelle di un altro programma")) {
+        scriviDiretto({ QStringLiteral("CREATE TABLE pagamenti (chi TEXT, quanto REAL)"),
+            QStringLiteral("INSERT INTO pagamenti VALUES ('Rossi', 12.5)") });
     } else {
         QFile f(file());
         QVERIFY(f.open(QIODevice::WriteOnly));

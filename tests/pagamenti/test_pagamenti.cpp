@@ -174,6 +174,16 @@ void TestPagamenti::residuoEPagato()
     QCOMPARE(pagato(), QStringLiteral("Sì"));
     QCOMPARE(registro.allinea(cartella(), 1), Spunta::Invariata);
 
+    // An amount lowered below the payments (saved on the register since) counts as settled.
+    ArchivioCambiali(cartella()).modifica(1, [](TCambiale& c) {
+        c.Somma = QStringLiteral("900,00");
+        c.Pagato = QStringLiteral("No");
+    });
+    QCOMPARE(registro.allinea(cartella(), 1), Spunta::Messa);
+    ArchivioCambiali(cartella()).modifica(1, [](TCambiale& c) {
+        c.Somma = QStringLiteral("1500,00");
+    });
+
     // The other fields of the note stay as they were.
     TCambiale atteso = cambiale();
     atteso.Pagato = QStringLiteral("Sì");
