@@ -8,6 +8,7 @@
 #include "misura.h"
 #include "pagamenti/database.h"
 #include "pagamenti/estrattoconto.h"
+#include "pagamenti/grafici.h"
 #include "pagamenti/interessi.h"
 #include "pagamenti/pagamenti.h"
 #include "pagine/report.h"
@@ -144,5 +145,37 @@ int main(int argc, char* argv[])
                 "due %s  %5.2f x cat\n",
         "statement of the debtor", t.ms, t.msCpu, kMsEstratto, righe, pagine, qPrintable(totale),
         t.ms / msCat.ms);
+
+    // Of which: every payment read from the database, as both of the above do.
+    std::size_t conPagamenti = 0;
+    const Tempi p = Misura::medianaConCpu(volte, [&] {
+        Database db(cartella);
+        conPagamenti = Pagamenti::Registro(db).tutti().size();
+    });
+    std::printf("%-26s %8.1f ms %8.1f ms cpu  %zu notes with payments\n", "every payment read",
+        p.ms, p.msCpu, conPagamenti);
+    const Tempi somme = Misura::medianaConCpu(volte, [&] {
+        Database db(cartella);
+        conPagamenti = Pagamenti::Registro(db).totali().size();
+    });
+    std::printf("%-26s %8.1f ms %8.1f ms cpu  %zu notes with payments\n", "what each note has had",
+        somme.ms, somme.msCpu, conPagamenti);
+
+    // Both pictures of every debtor, as the click draws them: every payment, one pass over the
+    // archive, the two pages.
+    std::size_t inGrafico = 0;
+    const Tempi g = Misura::medianaConCpu(volte, [&] {
+        Database db(cartella);
+        const auto dati =
+            Grafici::calcola(cartella, QString(), Pagamenti::Registro(db).totali(), kOggi);
+        Grafici::pagina(dati, Grafici::Tipo::PerMese, 0);
+        Grafici::pagina(dati, Grafici::Tipo::Anzianita, 0);
+        inGrafico = 0;
+        for (const Grafici::Barra& b : dati.perMese)
+            inGrafico += b.posizioni.size();
+    });
+    entro = entro && g.ms < kMsEstratto;
+    std::printf("%-26s %8.1f ms %8.1f ms cpu  target %4d ms  %zu notes drawn  %5.2f x cat\n",
+        "both pictures, all debtors", g.ms, g.msCpu, kMsEstratto, inGrafico, g.ms / msCat.ms);
     return entro ? 0 : 1;
 }

@@ -267,14 +267,17 @@ int main(int argc, char* argv[])
     frmAvvio->imgCopyright->click();
     frmAvvio->hide();
 
+    servizi.preparazioni.insert(
+        QStringLiteral("TfrmGrafici"), [](QDialog& grafici) { grafici.resize(1000, 700); });
     catturaSchermo(frmCambiali, QStringLiteral("TfrmCambiali"));
     frmCambiali->cmdPrimo->click();
     frmCambiali->cmdAvanti->click();
     cattura(frmCambiali, QStringLiteral("TfrmCambiali"));
-    for (QPushButton* pulsante : { frmCambiali->cmdStampa, frmCambiali->cmdPianoRate,
-             frmCambiali->cmdFile, frmCambiali->cmdTrova, frmCambiali->cmdImporta,
-             frmCambiali->cmdPagamenti, frmCambiali->cmdInScadenza, frmCambiali->cmdScadute,
-             frmCambiali->cmdScadenzeLegali, frmCambiali->cmdEsporta, frmCambiali->btnCodFisc })
+    for (QPushButton* pulsante :
+        { frmCambiali->cmdStampa, frmCambiali->cmdPianoRate, frmCambiali->cmdFile,
+            frmCambiali->cmdTrova, frmCambiali->cmdImporta, frmCambiali->cmdPagamenti,
+            frmCambiali->cmdGrafici, frmCambiali->cmdInScadenza, frmCambiali->cmdScadute,
+            frmCambiali->cmdScadenzeLegali, frmCambiali->cmdEsporta, frmCambiali->btnCodFisc })
         pulsante->click();
     premiTasto(frmCambiali->txtDataSca, Qt::Key_A, QStringLiteral("a"));
     frmCambiali->hide();

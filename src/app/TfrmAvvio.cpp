@@ -83,6 +83,16 @@ TfrmAvvio::TfrmAvvio(QWidget* parent)
     imgSito->setStyleSheet(QStringLiteral(
         "QPushButton { border: none; background: transparent; padding: 0px; color: #1F4E79;"
         " font: bold 12pt 'DejaVu Sans'; }"));
+    // The pictures of what is to be collected, beside the address, in the same look.
+    Grafica::pulsanteImmagine(btnGrafici, QStringLiteral(":/img/ico_grafici.svg"),
+        QStringLiteral("Grafici"),
+        QStringLiteral("Apre il registro con i grafici delle cambiali da incassare: per mese e "
+                       "per anzianità dello scaduto."));
+    btnGrafici->setIcon(QIcon(Grafica::immagineSvg(
+        QStringLiteral(":/img/ico_grafici.svg"), QSize(22, 22), btnGrafici->devicePixelRatioF())));
+    btnGrafici->setIconSize(QSize(22, 22));
+    btnGrafici->setText(QStringLiteral("Grafici"));
+    btnGrafici->setStyleSheet(imgSito->styleSheet());
     Grafica::pulsanteImmagine(imgEsci, QStringLiteral(":/img/esci.svg"), QStringLiteral("Esci"),
         QStringLiteral("Esci dal programma."));
 
@@ -90,6 +100,7 @@ TfrmAvvio::TfrmAvvio(QWidget* parent)
     connect(imgGuida, &QPushButton::clicked, this, &TfrmAvvio::imgGuidaClick);
     connect(imgCopyright, &QPushButton::clicked, this, &TfrmAvvio::imgCopyrightClick);
     connect(imgSito, &QPushButton::clicked, this, &TfrmAvvio::imgSitoClick);
+    connect(btnGrafici, &QPushButton::clicked, this, &TfrmAvvio::btnGraficiClick);
     connect(imgEsci, &QPushButton::clicked, this, &TfrmAvvio::imgEsciClick);
 
     for (QPushButton* riga : { btnDaIncassare, btnScadenzeLegali }) {
@@ -114,7 +125,7 @@ TfrmAvvio::TfrmAvvio(QWidget* parent)
     // From the top: the two upper corners, the line of notes to collect, the three columns,
     // the bottom row.
     QWidget* const ordine[] = { imgInfo, imgGuida, btnDaIncassare, btnScadenzeLegali, btnAnagrafica,
-        btnCambiali, btnRiepiloghi, imgCopyright, imgSito, imgEsci };
+        btnCambiali, btnRiepiloghi, imgCopyright, btnGrafici, imgSito, imgEsci };
     for (std::size_t i = 1; i < std::size(ordine); ++i)
         setTabOrder(ordine[i - 1], ordine[i]);
     imgGuida->setAccessibleDescription(
@@ -213,6 +224,13 @@ void TfrmAvvio::btnScadenzeLegaliClick()
     apriCambiali();
     if (m_destinazioni.scadenzeLegali)
         m_destinazioni.scadenzeLegali();
+}
+
+void TfrmAvvio::btnGraficiClick()
+{
+    apriCambiali();
+    if (m_destinazioni.grafici)
+        m_destinazioni.grafici();
 }
 
 void TfrmAvvio::resizeEvent(QResizeEvent* evento)

@@ -28,6 +28,8 @@ public:
         std::function<void()> inScadenza;
         /** Opens the list of the legal terms over the register, once the register is shown. */
         std::function<void()> scadenzeLegali;
+        /** Opens the pictures of what is to be collected over the register, once it is shown. */
+        std::function<void()> grafici;
         /** The counts of the line of the notes to collect (it may throw ErroreArchivio);
          *  nothing is shown without it. */
         std::function<DaIncassare()> daIncassare;
@@ -54,6 +56,7 @@ private slots:
     void imgEsciClick();
     void btnDaIncassareClick();
     void btnScadenzeLegaliClick();
+    void btnGraficiClick();
 
 private:
     void apriSchermo(QWidget* schermo);

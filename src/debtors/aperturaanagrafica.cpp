@@ -47,8 +47,8 @@ void apriNellAnagrafica(QWidget* dialogo, const Righe::Riga& riga,
 
 void importa(QWidget* dialogo, const Righe::Riga& riga, const QString& modo)
 {
-    const bool inCambiale = modo == QLatin1String("cambiali");
-    if (!inCambiale && modo != QLatin1String("riepilogo"))
+    if (modo != QLatin1String("cambiali") && modo != QLatin1String("riepilogo")
+        && modo != QLatin1String("grafici"))
         return;
     const auto trovato =
         ritrova(dialogo, riga, Anagrafiche::rigaAnagrafica, Anagrafiche::posteAnagrafica());

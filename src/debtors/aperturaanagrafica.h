@@ -21,14 +21,15 @@ void apriNellAnagrafica(QWidget* dialogo, const Righe::Riga& riga,
 
 /** Writes an imported debtor into the screen that asked for it, named by `modo`: "cambiali",
  *  the seven debtor boxes of the note register; "riepilogo", the codice fiscale box of the
- *  summary request. Nothing else of the opener changes. Installed by the program. */
+ *  summary request; "grafici", the codice fiscale box of the pictures. Nothing else of the opener
+ * changes. Installed by the program. */
 using Destinazione = std::function<void(const QString& modo, const Anagrafiche::PerCambiale&)>;
 
 /** Installs where imported debtors go (nothing is imported before). */
 void impostaDestinazione(Destinazione destinazione);
 
-/** Copies the debtor behind the debtor line `riga` into the opener named by `modo` ("cambiali"
- *  or "riepilogo"; any other mode imports nothing). */
+/** Copies the debtor behind the debtor line `riga` into the opener named by `modo` ("cambiali",
+ *  "riepilogo" or "grafici"; any other mode imports nothing). */
 void importa(QWidget* dialogo, const Righe::Riga& riga, const QString& modo);
 
 } // namespace AperturaAnagrafica

@@ -9,6 +9,7 @@
 #include "monitoring/aperturacambiale.h"
 #include "monitoring/contodaincassare.h"
 #include "notes/TfrmCambiali.h"
+#include "notes/TfrmGrafici.h"
 #include "summaries/TfrmMenuRiepCosti.h"
 
 #include <memory>
@@ -25,6 +26,7 @@ void collegaSchermi()
         frmMenuRiepCosti,
         [] { frmCambiali->cmdInScadenza->click(); },
         [] { frmCambiali->cmdScadenzeLegali->click(); },
+        [] { frmCambiali->cmdGrafici->click(); },
         [conto] {
             const QString cartella = servizi().cartellaProgramma();
             const ElenchiCambiali::Conto c = conto->conta(cartella, servizi().oggi(),
@@ -41,6 +43,11 @@ void collegaSchermi()
 
     AperturaAnagrafica::impostaDestinazione(
         [](const QString& modo, const Anagrafiche::PerCambiale& dati) {
+            if (modo == QLatin1String("grafici")) {
+                if (TfrmGrafici* grafici = TfrmGrafici::aperto())
+                    grafici->txtCodFisc->setText(dati.codFisc);
+                return;
+            }
             if (modo == QLatin1String("riepilogo")) {
                 frmMenuRiepCosti->debitoreImportato(dati.debitore, dati.codFisc);
                 return;

@@ -21,6 +21,7 @@
 #include "monitoring/TfrmTrovaCambiali.h"
 #include "monitoring/scadenzelegali.h"
 #include "notes/TfrmCalendario.h"
+#include "notes/TfrmGrafici.h"
 #include "notes/TfrmPagamenti.h"
 #include "notes/TfrmPianoRate.h"
 #include "notes/TfrmStampaCambiale.h"
@@ -209,6 +210,7 @@ void TfrmCambiali::impostaPulsanti()
         {cmdImporta, "importa", "Importa dati", "Importa i dati dall'archivio anagrafico.", &TfrmCambiali::cmdImportaClick, {}},
         {cmdStampa, "stampa", "Stampa", "Stampa la cambiale su modulo originale.", &TfrmCambiali::cmdStampaClick, {kStampa}},
         {cmdPagamenti, "pagamenti", "Pagamenti", "Registra i pagamenti della cambiale e mostra il residuo e gli interessi legali.", &TfrmCambiali::cmdPagamentiClick, {}},
+        {cmdGrafici, "grafici", "Grafici", "Mostra i grafici delle cambiali da incassare: per mese e per anzianità dello scaduto.", &TfrmCambiali::cmdGraficiClick, {}},
         {cmdInScadenza, "inscadenza", "In scadenza", "Visualizza il riepilogo delle cambiali in scadenza e di quelle scadute e non pagate.", &TfrmCambiali::cmdInScadenzaClick, {}},
         {cmdScadute, "scadute", "Scadute", "Visualizza il riepilogo delle cambiali scadute e non pagate.", &TfrmCambiali::cmdScaduteClick, {}},
         {cmdEsporta, "esporta", "Esporta archivio", "Esporta l'archivio in un file di Excel.", &TfrmCambiali::cmdEsportaClick, {}},
@@ -585,6 +587,13 @@ void TfrmCambiali::cmdPagamentiClick()
     }
     m_posizionePagamenti.reset();
     aggiornaDovuto();
+}
+
+void TfrmCambiali::cmdGraficiClick()
+{
+    TfrmGrafici grafici(this);
+    if (grafici.calcola())
+        servizi().mostraModale(grafici);
 }
 
 void TfrmCambiali::aggiornaDovuto()

@@ -52,6 +52,7 @@ private slots:
     void cmdScaduteClick();
     void cmdScadenzeLegaliClick();
     void cmdPagamentiClick();
+    void cmdGraficiClick();
     void cmdEsportaClick();
     void cmdEsciClick();
     void cmdGuidaClick();

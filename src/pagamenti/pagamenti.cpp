@@ -103,11 +103,25 @@ std::optional<qint64> centesimiDi(const TCambiale& cambiale)
 
 QDate leggiData(QStringView testo)
 {
-    const QString t = testo.trimmed().toString();
-    QDate data = QDate::fromString(t, QStringLiteral("dd/MM/yyyy"));
-    if (!data.isValid())
-        data = QDate::fromString(t, QStringLiteral("d/M/yyyy"));
-    return data;
+    // Read by hand, without allocating: the scans read a date from every record.
+    const QStringView t = testo.trimmed();
+    int parti[3] = { 0, 0, 0 };
+    int cifre[3] = { 0, 0, 0 };
+    int parte = 0;
+    for (const QChar c : t) {
+        if (c == u'/') {
+            if (++parte > 2)
+                return {};
+        } else if (c >= u'0' && c <= u'9') {
+            parti[parte] = parti[parte] * 10 + (c.unicode() - u'0');
+            ++cifre[parte];
+        } else {
+            return {};
+        }
+    }
+    if (parte != 2 || cifre[0] < 1 || cifre[0] > 2 || cifre[1] < 1 || cifre[1] > 2 || cifre[2] != 4)
+        return {};
+    return QDate(parti[2], parti[1], parti[0]);
 }
 
 std::optional<qint64> leggiCentesimi(QStringView testo)
@@ -245,17 +259,32 @@ std::vector<Pagamento> Registro::diCambiale(qint64 posizione)
 
 PerPosizione Registro::tutti()
 {
-    QSqlQuery q = m_db.prepara(
-        QStringLiteral("SELECT posizione, data, centesimi FROM pagamenti ORDER BY data, id"));
+    // The day as a Julian day number straight from SQLite: parsing 50,000 date texts here
+    // would cost more than the query.
+    QSqlQuery q = m_db.prepara(QStringLiteral(
+        "SELECT posizione, CAST(julianday(data) + 0.5 AS INTEGER), centesimi FROM pagamenti "
+        "ORDER BY data, id"));
     q.setForwardOnly(true);
     Database::esegui(q);
     PerPosizione tutti;
     while (q.next()) {
-        tutti[q.value(0).toLongLong()].push_back(
-            { QDate::fromString(q.value(1).toString(), kFormatoData),
-                Importo::Decimillesimi(q.value(2).toLongLong()) * 100 });
+        tutti[q.value(0).toLongLong()].push_back({ QDate::fromJulianDay(q.value(1).toLongLong()),
+            Importo::Decimillesimi(q.value(2).toLongLong()) * 100 });
     }
     return tutti;
+}
+
+Totali Registro::totali()
+{
+    QSqlQuery q = m_db.prepara(
+        QStringLiteral("SELECT posizione, SUM(centesimi) FROM pagamenti GROUP BY posizione"));
+    q.setForwardOnly(true);
+    Database::esegui(q);
+    Totali totali;
+    while (q.next())
+        totali.emplace(
+            q.value(0).toLongLong(), Importo::Decimillesimi(q.value(1).toLongLong()) * 100);
+    return totali;
 }
 
 Esito Registro::registra(const QString& cartella, qint64 posizione, Pagamento nuovo, QDate oggi)

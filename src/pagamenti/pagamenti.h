@@ -97,6 +97,9 @@ QString testoDovuto(const Situazione& s, QDate oggi);
 /** The payments of every note, by position, for the scans. */
 using PerPosizione = std::unordered_map<qint64, std::vector<Interessi::Versamento>>;
 
+/** What has been paid of every note with payments, by position. */
+using Totali = std::unordered_map<qint64, Importo::Decimillesimi>;
+
 // What a change did to the note's Pagato field in the archive.
 enum class Spunta
 {
@@ -123,6 +126,9 @@ public:
 
     /** Every payment of the database, by position. */
     PerPosizione tutti();
+
+    /** The sum of the payments of every note that has any, by position. */
+    Totali totali();
 
     /** Records `nuovo` for the note at `posizione` of the archive of `cartella`, or corrects
      *  the payment `nuovo.id` when not 0, after checking it inside the transaction against the

@@ -1,6 +1,9 @@
+#include "app/TfrmAvvio.h"
 #include "archive/archivi.h"
+#include "elenchi/DialogoMonitoraggio.h"
 #include "main/schermi.h"
 #include "notes/TfrmCambiali.h"
+#include "notes/TfrmGrafici.h"
 #include "notes/TfrmPagamenti.h"
 #include "pagamenti/TfrmEstrattoConto.h"
 #include "pagamenti/database.h"
@@ -11,6 +14,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QProcess>
 #include <QPushButton>
 #include <QTableWidget>
@@ -32,6 +36,7 @@ private slots:
     void databaseDanneggiato();
     void quietanza();
     void estrattoContoInPdf();
+    void graficiDalMenu();
 
 private:
     QString cartella() const { return m_servizi->cartellaProgramma(); }
@@ -319,6 +324,79 @@ void TestSchermiPagamenti::estrattoContoInPdf()
     QVERIFY(testo.contains(QStringLiteral("Estratto conto del debitore")));
     QVERIFY(testo.contains(QStringLiteral("1.005,79")));
     QVERIFY(testo.contains(QStringLiteral("Pagina 1 di 1")));
+}
+
+void TestSchermiPagamenti::graficiDalMenu()
+{
+    {
+        ArchivioCambiali archivio(cartella());
+        TCambiale c = archivio.leggi(1);
+        c.DataSca = QStringLiteral("10/04/2026");
+        c.Debitore = QStringLiteral("Bianchi Anna");
+        c.Somma = QStringLiteral("800,00");
+        archivio.accoda(c);
+        c.DataSca = QStringLiteral("20/04/2026");
+        c.Debitore = QStringLiteral("Verdi Luca");
+        archivio.accoda(c);
+    }
+    m_servizi->pdfStampa.clear();
+    m_servizi->fileDaSalvare = cartella() + QStringLiteral("grafico.pdf");
+    int grafici = 0, elenchi = 0;
+    m_servizi->allaModale = [&](QDialog& dialogo) {
+        if (auto* elenco = qobject_cast<DialogoMonitoraggio*>(&dialogo)) {
+            ++elenchi;
+            // Exactly the notes of the bar, in order of due date; Return opens the first.
+            const auto& righe = elenco->elenco()->modello().righe();
+            QCOMPARE(righe.size(), size_t(2));
+            QCOMPARE(righe[0].posizione, 2);
+            QCOMPARE(righe[1].posizione, 3);
+            elenco->lstRecords->setCurrentIndex(elenco->lstRecords->model()->index(0, 0));
+            QTest::keyClick(elenco->lstRecords, Qt::Key_Return);
+            return;
+        }
+        auto& g = dynamic_cast<TfrmGrafici&>(dialogo);
+        ++grafici;
+        // By keyboard: the arrows move between the bars, and a screen reader hears each.
+        g.vista->setFocus();
+        QCOMPARE(g.vista->scelta(), 0);
+        QCOMPARE(g.vista->accessibleDescription(),
+            QStringLiteral("Già scaduto: € 1.500,00, 1 cambiale"));
+        QTest::keyClick(g.vista, Qt::Key_Right);
+        QTest::keyClick(g.vista, Qt::Key_Right);
+        QCOMPARE(g.vista->accessibleDescription(),
+            QStringLiteral("Aprile 2026: € 1.600,00, 2 cambiali"));
+        QVERIFY(g.lblBarra->text().startsWith(g.vista->accessibleDescription()));
+        // By mouse: a click on the first bar chooses it; a double-click on April opens its list.
+        const auto puntoDi = [&](int barra) {
+            for (int x = 0; x < g.vista->width(); ++x) {
+                if (g.vista->barraIn(QPointF(x, g.vista->height() / 2.0)) == barra)
+                    return QPoint(x + 2, g.vista->height() / 2);
+            }
+            return QPoint(-1, -1);
+        };
+        QTest::mouseClick(g.vista, Qt::LeftButton, {}, puntoDi(0));
+        QCOMPARE(g.vista->scelta(), 0);
+        QTest::mouseDClick(g.vista, Qt::LeftButton, {}, puntoDi(2));
+        QCOMPARE(elenchi, 1);
+        // The age picture: the overdue note, 105 days late.
+        QTest::mouseClick(g.btnAnzianita, Qt::LeftButton);
+        QCOMPARE(g.vista->scelta(), 0);
+        QTest::keyClick(g.vista, Qt::Key_End);
+        QCOMPARE(g.vista->accessibleDescription(),
+            QStringLiteral("Scaduto oltre 90 giorni: € 1.500,00, 1 cambiale"));
+        QTest::mouseClick(g.btnPdf, Qt::LeftButton);
+        QTest::mouseClick(g.btnChiudi, Qt::LeftButton);
+    };
+    frmAvvio->show();
+    QTest::mouseClick(frmAvvio->btnGrafici, Qt::LeftButton);
+    QCOMPARE(grafici, 1);
+    QVERIFY(frmCambiali->isVisible());
+    QCOMPARE(frmCambiali->lblPosizione->text(), QStringLiteral("2"));
+    QCOMPARE(frmCambiali->txtDebitore->text(), QStringLiteral("Bianchi Anna"));
+    const QString testo = pdf(m_servizi->fileDaSalvare);
+    QVERIFY(testo.contains(QStringLiteral("Scaduto per anzianità")));
+    QVERIFY(testo.contains(QStringLiteral("oltre 90")));
+    QVERIFY(testo.contains(QStringLiteral("1.500,00")));
 }
 
 QTEST_MAIN(TestSchermiPagamenti)

@@ -104,7 +104,8 @@ void TestTastiera::ordineDelTab_data()
     QTest::newRow("menu") << "menu"
                           << "btnAnagrafica"
                           << QStringList { "btnCambiali", "btnRiepiloghi", "imgCopyright",
-                                 "imgSito", "imgEsci", "imgInfo", "imgGuida", "btnAnagrafica" };
+                                 "btnGrafici", "imgSito", "imgEsci", "imgInfo", "imgGuida",
+                                 "btnAnagrafica" };
     QTest::newRow("registro: le caselle in ordine di lettura")
         << "registro"
         << "txtLuogo"
@@ -119,9 +120,9 @@ void TestTastiera::ordineDelTab_data()
         << "registro"
         << "txtNote"
         << QStringList { "cmdNuovo", "cmdDuplica", "cmdPianoRate", "cmdFile", "cmdSalva",
-               "cmdTrova", "cmdImporta", "cmdStampa", "cmdPagamenti", "cmdInScadenza", "cmdScadute",
-               "cmdEsporta", "cmdGuida", "cmdEsci", "cmdPrimo", "cmdIndietro", "cmdAvanti",
-               "cmdUltimo", "cmdScadenzeLegali", "txtLuogo" };
+               "cmdTrova", "cmdImporta", "cmdStampa", "cmdPagamenti", "cmdGrafici", "cmdInScadenza",
+               "cmdScadute", "cmdEsporta", "cmdGuida", "cmdEsci", "cmdPrimo", "cmdIndietro",
+               "cmdAvanti", "cmdUltimo", "cmdScadenzeLegali", "txtLuogo" };
     QTest::newRow("anagrafica: ogni controllo accanto alla sua casella")
         << "anagrafica"
         << "txtTel"

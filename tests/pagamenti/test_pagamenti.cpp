@@ -147,6 +147,13 @@ void TestPagamenti::residuoEPagato()
 
     std::vector<Pagamento> presenti = registro.diCambiale(1);
     QCOMPARE(presenti.size(), size_t(2));
+    // The same payments as the scans read them: every one with its day, and their sum.
+    const PerPosizione tutti = registro.tutti();
+    QCOMPARE(tutti.at(1).size(), size_t(2));
+    QCOMPARE(tutti.at(1)[0].data, QDate(2025, 12, 31));
+    QCOMPARE(tutti.at(1)[1].data, QDate(2026, 1, 15));
+    QCOMPARE(tutti.at(1)[1].importo, Importo::Decimillesimi(100000) * 100);
+    QCOMPARE(registro.totali().at(1), Importo::Decimillesimi(150000) * 100);
     QCOMPARE(presenti[0].data, QDate(2025, 12, 31));
     QCOMPARE(presenti[0].modo, Modo::Bonifico);
     QCOMPARE(presenti[0].nota, QStringLiteral("CRO 123"));
