@@ -44,8 +44,10 @@ void collegaSchermi()
     AperturaAnagrafica::impostaDestinazione(
         [](const QString& modo, const Anagrafiche::PerCambiale& dati) {
             if (modo == QLatin1String("grafici")) {
-                if (TfrmGrafici* grafici = TfrmGrafici::aperto())
+                if (TfrmGrafici* grafici = TfrmGrafici::aperto()) {
                     grafici->txtCodFisc->setText(dati.codFisc);
+                    grafici->calcola();
+                }
                 return;
             }
             if (modo == QLatin1String("riepilogo")) {

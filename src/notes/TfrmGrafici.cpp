@@ -25,18 +25,23 @@ namespace {
 
 TfrmGrafici* g_aperto = nullptr;
 
-// The notes of one bar, on the list every list shares; a note opens in the register.
+// The notes of one bar, on the list every list shares; a note opens in the register, and
+// then the pictures give way to it.
 class CambialiDelGrafico : public DialogoMonitoraggio
 {
 public:
-    CambialiDelGrafico(QWidget* parent, const QString& titolo, std::vector<Righe::Riga> righe)
+    CambialiDelGrafico(QWidget* parent, const QString& titolo, std::vector<Righe::Riga> righe,
+        const Pagamenti::Totali& pagati)
         : DialogoMonitoraggio(parent,
             { QStringLiteral("frmCambialiDelGrafico"), u' ' + titolo,
                 QStringLiteral(":/img/banner_grafici.svg"), titolo },
             s_ultimaRicerca)
         , m_righe(std::move(righe))
+        , m_pagati(pagati)
     {
     }
+
+    bool cambialeAperta() const { return m_aperta; }
 
 protected:
     Scansione::Raccolta costruisci(const QString&, QDate) const override
@@ -45,12 +50,17 @@ protected:
     }
     void lstRecordsDblClick(const Righe::Riga& riga) override
     {
-        AperturaCambiale::apriNelRegistro(this, riga, Grafici::rigaDi);
+        const Grafici::Decimillesimi pagato = Grafici::pagatoDi(m_pagati, riga.posizione);
+        AperturaCambiale::apriNelRegistro(
+            this, riga, [&](const TCambiale& c) { return Grafici::rigaDi(c, pagato); });
+        m_aperta = true;
     }
 
 private:
     static QString s_ultimaRicerca;
     std::vector<Righe::Riga> m_righe;
+    const Pagamenti::Totali& m_pagati;
+    bool m_aperta = false;
 };
 
 QString CambialiDelGrafico::s_ultimaRicerca;
@@ -90,7 +100,8 @@ void VistaGrafico::scegli(int barra)
 
 QTransform VistaGrafico::inMillimetri() const
 {
-    const QSizeF foglio = m_pagina.foglio.isEmpty() ? QSizeF(297, 210) : m_pagina.foglio;
+    // The sheet down to its foot line: the rest of the page is blank.
+    const QSizeF foglio(297, 192);
     const double scala = std::min(width() / foglio.width(), height() / foglio.height());
     QTransform t;
     t.translate((width() - foglio.width() * scala) / 2, (height() - foglio.height() * scala) / 2);
@@ -117,11 +128,12 @@ void VistaGrafico::paintEvent(QPaintEvent*)
     pittore.fillRect(rect(), QColor(0xE8, 0xEE, 0xF4));
     pittore.setRenderHint(QPainter::Antialiasing);
     pittore.setTransform(inMillimetri());
-    const QRectF carta(QPointF(0, 0), m_pagina.foglio);
+    const QRectF carta(QPointF(0, 0), QSizeF(297, 192));
     pittore.fillRect(carta.translated(0.8, 0.8), QColor(0, 0, 0, 40));
     pittore.fillRect(carta, Qt::white);
     const double k = logicalDpiX() / 25.4, ky = logicalDpiY() / 25.4;
     pittore.save();
+    pittore.setClipRect(carta);
     pittore.scale(1 / k, 1 / ky);
     Report::dipingiPagina(pittore, m_pagina, k, ky);
     pittore.restore();
@@ -177,8 +189,8 @@ TfrmGrafici::TfrmGrafici(QWidget* parent)
     setWindowFlags(
         Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
-    btnPerMese = new QPushButton(QStringLiteral("Da incassare per mese"));
-    btnAnzianita = new QPushButton(QStringLiteral("Scaduto per anzianità"));
+    btnPerMese = new QPushButton(QStringLiteral("&Da incassare per mese"));
+    btnAnzianita = new QPushButton(QStringLiteral("Scaduto per a&nzianità"));
     for (QPushButton* p : { btnPerMese, btnAnzianita })
         p->setCheckable(true);
     btnPerMese->setChecked(true);
@@ -280,24 +292,44 @@ TfrmGrafici* TfrmGrafici::aperto()
 bool TfrmGrafici::calcola()
 {
     const QString cartella = servizi().cartellaProgramma();
+    QWidget* const padre = isVisible() ? static_cast<QWidget*>(this) : parentWidget();
+    // Without the payments the pictures still show the notes, at their whole amounts, and say so.
+    bool senzaPagamenti = false;
     try {
-        Pagamenti::Totali pagati;
-        {
-            Database db(cartella);
-            pagati = Pagamenti::Registro(db).totali();
-        }
-        m_dati = Grafici::calcola(cartella, txtCodFisc->text(), pagati, servizi().oggi());
+        Database db(cartella);
+        m_pagati = Pagamenti::Registro(db).totali();
     } catch (const ErroreDatabase& e) {
-        servizi().errore(isVisible() ? this : parentWidget(), e.messaggio());
-        return false;
+        m_pagati.clear();
+        senzaPagamenti = true;
+        if (!m_erroreDatoDatabase) {
+            m_erroreDatoDatabase = true;
+            servizi().errore(padre, e.messaggio());
+        }
+    }
+    try {
+        m_dati = Grafici::calcola(cartella, txtCodFisc->text(), m_pagati, servizi().oggi());
     } catch (const ErroreArchivio&) {
-        servizi().errore(isVisible() ? this : parentWidget(), kMsgArchivioNonAccessibile);
+        servizi().errore(padre, kMsgArchivioNonAccessibile);
         return false;
     }
-    lblAvviso->setText(Scansione::avvisoIlleggibili(m_dati.illeggibili));
-    lblAvviso->setVisible(!m_dati.illeggibili.empty());
+    m_dati.senzaPagamenti = senzaPagamenti;
+    QStringList avvisi;
+    if (senzaPagamenti)
+        avvisi.append(QStringLiteral("Attenzione: i pagamenti registrati non sono disponibili "
+                                     "(Tirvanto.db); gli importi sono quelli delle cambiali."));
+    if (!m_dati.illeggibili.empty())
+        avvisi.append(Grafici::avvisoIlleggibili(m_dati.illeggibili));
+    lblAvviso->setText(avvisi.join(u' '));
+    lblAvviso->setVisible(!avvisi.isEmpty());
     ridisegna();
     return true;
+}
+
+void TfrmGrafici::applicaFiltro()
+{
+    // What is printed or saved is always what the box asks for.
+    if (txtCodFisc->text().trimmed().toUpper() != m_dati.codFisc)
+        calcola();
 }
 
 void TfrmGrafici::scegliTipo(Grafici::Tipo tipo)
@@ -342,18 +374,22 @@ void TfrmGrafici::apriBarra(int barra)
     }
     std::vector<Righe::Riga> righe;
     try {
-        righe = Grafici::righe(servizi().cartellaProgramma(), b.posizioni);
+        righe = Grafici::righe(servizi().cartellaProgramma(), b.posizioni, m_pagati);
     } catch (const ErroreArchivio&) {
         servizi().errore(this, kMsgArchivioNonAccessibile);
         return;
     }
-    CambialiDelGrafico elenco(
-        this, QStringLiteral("Cambiali da incassare: %1").arg(b.descrizione), std::move(righe));
+    CambialiDelGrafico elenco(this, QStringLiteral("Cambiali da incassare: %1").arg(b.descrizione),
+        std::move(righe), m_pagati);
     servizi().mostraModale(elenco);
+    // The note opened waits in the register: the pictures make way for it.
+    if (elenco.cambialeAperta())
+        accept();
 }
 
 void TfrmGrafici::btnStampaClick()
 {
+    applicaFiltro();
     try {
         servizi().stampa(this, Grafici::pagina(m_dati, m_tipo));
     } catch (const Report::Errore&) {
@@ -365,6 +401,7 @@ void TfrmGrafici::btnStampaClick()
 
 void TfrmGrafici::btnPdfClick()
 {
+    applicaFiltro();
     const QString nome =
         (m_tipo == Grafici::Tipo::PerMese ? QStringLiteral("Da incassare per mese")
                                           : QStringLiteral("Scaduto per anzianita"))

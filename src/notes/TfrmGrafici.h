@@ -69,15 +69,19 @@ public:
     QLabel *lblBarra, *lblAvviso;
     VistaGrafico* vista;
 
-    /** Opens the list of the notes of a bar. */
+    /** Opens the list of the notes of a bar; when a note is opened from it, the dialog closes
+     *  so the register shows it. */
     void apriBarra(int barra);
 
 private:
     void scegliTipo(Grafici::Tipo tipo);
+    void applicaFiltro();
     void ridisegna();
     void btnStampaClick();
     void btnPdfClick();
 
     Grafici::Dati m_dati;
+    Pagamenti::Totali m_pagati;
+    bool m_erroreDatoDatabase = false; // the database's trouble is said once a showing
     Grafici::Tipo m_tipo = Grafici::Tipo::PerMese;
 };

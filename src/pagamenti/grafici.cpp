@@ -43,7 +43,7 @@ QString cambiali(std::size_t quante)
 // of its steps, at or above the tallest bar.
 std::pair<double, double> scala(Decimillesimi massimo)
 {
-    const double euro = std::max(1.0, double(massimo) / 10000.0);
+    const double euro = std::max(1000.0, double(massimo) / 10000.0);
     const double grezzo = euro / 5;
     const double potenza = std::pow(10.0, std::floor(std::log10(grezzo)));
     double passo = potenza;
@@ -73,6 +73,12 @@ Scritta scritta(const QString& nome, QRectF area, double punti, bool grassetto,
 
 } // namespace
 
+QString avvisoIlleggibili(const std::vector<qint64>& posizioni)
+{
+    return Scansione::avvisoIlleggibili(posizioni).replace(
+        QStringLiteral("nell'elenco"), QStringLiteral("nel grafico"));
+}
+
 int barraDelMese(QDate scadenza, QDate oggi)
 {
     if (scadenza < oggi)
@@ -88,12 +94,21 @@ int barraDellAnzianita(int giorni)
     return std::min(3, (giorni - 1) / 30);
 }
 
-QString rigaDi(const TCambiale& c)
+QString rigaDi(const TCambiale& c, Decimillesimi pagato)
 {
-    return QStringLiteral("%1  %2  € %3")
+    const QString somma = c.Somma.trimmed();
+    const std::optional<Decimillesimi> importo = Importo::leggi(somma);
+    return QStringLiteral("%1  %2  %3  resta %4")
         .arg(c.DataSca.trimmed(), -10)
-        .arg(c.Debitore.trimmed(), -40)
-        .arg(c.Somma.trimmed());
+        .arg(c.Debitore.simplified().left(24), -24)
+        .arg(importo ? euro(*importo) : somma, 12)
+        .arg(importo ? euro(*importo - pagato) : QString(), 12);
+}
+
+Decimillesimi pagatoDi(const Pagamenti::Totali& pagati, qint64 posizione)
+{
+    const auto trovato = pagati.find(posizione);
+    return trovato == pagati.end() ? 0 : trovato->second;
 }
 
 Dati calcola(
@@ -154,6 +169,9 @@ Dati calcola(
         if (const int m = barraDelMese(scadenza, oggi); m >= 0) {
             d.perMese[std::size_t(m)].importo += residuo;
             mesi[std::size_t(m)].push_back({ scadenza.toJulianDay(), posizione });
+        } else {
+            d.oltre.importo += residuo;
+            d.oltre.posizioni.push_back(posizione);
         }
         if (const int a = barraDellAnzianita(int(scadenza.daysTo(oggi))); a >= 0) {
             d.anzianita[std::size_t(a)].importo += residuo;
@@ -175,13 +193,15 @@ Dati calcola(
     return d;
 }
 
-std::vector<Righe::Riga> righe(const QString& cartella, const std::vector<qint64>& posizioni)
+std::vector<Righe::Riga> righe(
+    const QString& cartella, const std::vector<qint64>& posizioni, const Pagamenti::Totali& pagati)
 {
     std::vector<Righe::Riga> trovate;
     trovate.reserve(posizioni.size());
     ArchivioCambiali archivio(cartella);
     for (const qint64 posizione : posizioni)
-        trovate.push_back({ rigaDi(archivio.leggi(posizione)), posizione });
+        trovate.push_back(
+            { rigaDi(archivio.leggi(posizione), pagatoDi(pagati, posizione)), posizione });
     return trovate;
 }
 
@@ -274,22 +294,34 @@ Pagine pagina(const Dati& dati, Tipo tipo, int scelta)
         const QRectF colonna(kSinistra + double(i) * posto, 0, posto, 0);
         if (b.importo > 0)
             foglio.testi.push_back(scritta(QStringLiteral("importo%1").arg(i),
-                QRectF(colonna.left(), r.top() - 5, posto, 4.5), posto < 20 ? 7 : 8.5, evidenziata,
+                QRectF(colonna.left(), r.top() - 5.5, posto, 5), posto < 20 ? 8 : 10, evidenziata,
                 { Pagamenti::testoEuro(b.importo) }));
         QStringList etichetta = b.etichetta.split(u'\n');
         etichetta.append(cambiali(b.posizioni.size()));
         foglio.testi.push_back(scritta(QStringLiteral("etichetta%1").arg(i),
-            QRectF(colonna.left(), kBasso + 2, posto, 4.2), posto < 20 ? 7.5 : 9, evidenziata,
+            QRectF(colonna.left(), kBasso + 2, posto, 4.6), posto < 20 ? 8.5 : 10, evidenziata,
             etichetta));
     }
 
     QStringList piede;
+    if (tipo == Tipo::PerMese && !dati.oltre.posizioni.empty())
+        piede.append(QStringLiteral("Non mostrate: %1 in scadenza dopo %2, per %3.")
+                         .arg(cambiali(dati.oltre.posizioni.size()),
+                             barre.back().descrizione.toLower(), euro(dati.oltre.importo)));
+    if (dati.senzaPagamenti)
+        piede.append(QStringLiteral("Attenzione: i pagamenti registrati non sono disponibili; gli "
+                                    "importi sono quelli delle cambiali, senza i pagamenti."));
     if (!dati.illeggibili.empty())
-        piede.append(Scansione::avvisoIlleggibili(dati.illeggibili));
+        piede.append(avvisoIlleggibili(dati.illeggibili));
     piede.append(
         QStringLiteral("Stampato il %1.").arg(dati.oggi.toString(QStringLiteral("dd/MM/yyyy"))));
-    foglio.testi.push_back(scritta(QStringLiteral("piede"), QRectF(15, 185, 267, 5), 8, false,
+    foglio.testi.push_back(scritta(QStringLiteral("piede"), QRectF(15, 182, 267, 5), 8, false,
         piede, Allineamento::Sinistra, QColor(0x40, 0x40, 0x40)));
+    if (quante == 0)
+        foglio.testi.push_back(
+            scritta(QStringLiteral("vuoto"), QRectF(kSinistra, 95, kDestra - kSinistra, 10), 14,
+                true, { QStringLiteral("Nessuna cambiale da incassare") }, Allineamento::Centro,
+                QColor(0x1F, 0x4E, 0x79)));
     return prepara(d, dati.oggi);
 }
 

@@ -39,6 +39,9 @@ struct Dati
     std::vector<Barra> perMese;      // 13: overdue, then this month and the eleven after it
     std::vector<Barra> anzianita;    // 4: 1–30, 31–60, 61–90, over 90 days
     std::vector<qint64> illeggibili; // unpaid notes whose due date or amount does not read
+    Barra oltre; // the unpaid notes due after the twelfth month, not drawn but said
+    /** The payments could not be read: the amounts are the notes' whole amounts. */
+    bool senzaPagamenti = false;
     const std::vector<Barra>& barre(Tipo tipo) const
     {
         return tipo == Tipo::PerMese ? perMese : anzianita;
@@ -53,18 +56,26 @@ int barraDelMese(QDate scadenza, QDate oggi);
  *  2 for 61–90, 3 beyond; -1 when not overdue. */
 int barraDellAnzianita(int giorni);
 
-/** The list line of a note behind a bar: due date, debtor, amount. */
-QString rigaDi(const TCambiale& cambiale);
+/** The list line of a note behind a bar, of which `pagato` has been paid: due date, debtor
+ *  (cut to 24 characters), amount and what is left, the figures aligned. */
+QString rigaDi(const TCambiale& cambiale, Decimillesimi pagato);
 
-/** The list lines of the notes at `posizioni` of the archive of `cartella`, in that order.
- *  Throws ErroreArchivio. */
-std::vector<Righe::Riga> righe(const QString& cartella, const std::vector<qint64>& posizioni);
+/** The list lines of the notes at `posizioni` of the archive of `cartella`, in that order, with
+ *  the payments `pagati`. Throws ErroreArchivio. */
+std::vector<Righe::Riga> righe(
+    const QString& cartella, const std::vector<qint64>& posizioni, const Pagamenti::Totali& pagati);
+
+/** What is paid of the note at `posizione`: 0 when nothing. */
+Decimillesimi pagatoDi(const Pagamenti::Totali& pagati, qint64 posizione);
 
 /** Both pictures over the note archive of `cartella`: the notes whose Pagato box is not ticked
  *  and whose residual after the payments `pagati` is above zero, of the debtor `codFisc` when
  *  given (trimmed, A to Z folded). Throws ErroreArchivio. */
 Dati calcola(
     const QString& cartella, const QString& codFisc, const Pagamenti::Totali& pagati, QDate oggi);
+
+/** The warning naming the notes left out of a picture. */
+QString avvisoIlleggibili(const std::vector<qint64>& posizioni);
 
 /** What a screen reader says of a bar: "Gennaio 2027: € 1.500,00, 2 cambiali". */
 QString testoBarra(const Barra& barra);

@@ -259,6 +259,17 @@ void TestSchermiPagamenti::databaseDanneggiato()
     QVERIFY(!aperto);
     QCOMPARE(m_servizi->avvisi.last().tipo, ServiziDiProva::Tipo::Errore);
     QVERIFY(m_servizi->testi().last().contains(QStringLiteral("non è stato modificato")));
+    // The pictures still open, at the notes' whole amounts, and say why.
+    bool grafici = false;
+    m_servizi->allaModale = [&](QDialog& dialogo) {
+        auto& g = dynamic_cast<TfrmGrafici&>(dialogo);
+        grafici = true;
+        QVERIFY(g.lblAvviso->text().contains(QStringLiteral("non sono disponibili")));
+        QVERIFY(g.dati().senzaPagamenti);
+        QCOMPARE(g.dati().perMese[0].importo, Importo::Decimillesimi(1500) * 10000);
+    };
+    QTest::mouseClick(frmCambiali->cmdGrafici, Qt::LeftButton);
+    QVERIFY(grafici);
     // The rest of the register works, and the file is left as it was.
     QTest::mouseClick(frmCambiali->cmdSalva, Qt::LeftButton);
     QVERIFY(f.open(QIODevice::ReadOnly));
@@ -376,8 +387,6 @@ void TestSchermiPagamenti::graficiDalMenu()
         };
         QTest::mouseClick(g.vista, Qt::LeftButton, {}, puntoDi(0));
         QCOMPARE(g.vista->scelta(), 0);
-        QTest::mouseDClick(g.vista, Qt::LeftButton, {}, puntoDi(2));
-        QCOMPARE(elenchi, 1);
         // The age picture: the overdue note, 105 days late.
         QTest::mouseClick(g.btnAnzianita, Qt::LeftButton);
         QCOMPARE(g.vista->scelta(), 0);
@@ -385,7 +394,12 @@ void TestSchermiPagamenti::graficiDalMenu()
         QCOMPARE(g.vista->accessibleDescription(),
             QStringLiteral("Scaduto oltre 90 giorni: € 1.500,00, 1 cambiale"));
         QTest::mouseClick(g.btnPdf, Qt::LeftButton);
-        QTest::mouseClick(g.btnChiudi, Qt::LeftButton);
+        // A double-click on April opens its list; the note opened from there closes the pictures,
+        // so the register that shows it comes forward.
+        QTest::mouseClick(g.btnPerMese, Qt::LeftButton);
+        QTest::mouseDClick(g.vista, Qt::LeftButton, {}, puntoDi(2));
+        QCOMPARE(elenchi, 1);
+        QVERIFY(!g.isVisible());
     };
     frmAvvio->show();
     QTest::mouseClick(frmAvvio->btnGrafici, Qt::LeftButton);

@@ -140,10 +140,17 @@ void TestGrafici::barreDellArchivio()
     QCOMPARE(testoBarra(g.anzianita[1]),
         QStringLiteral("Scaduto da 31 a 60 giorni: € 750,00, 1 cambiale"));
     // A bar's line is the line the note itself gives, so a list of it can open the note.
-    const std::vector<Righe::Riga> righe = Grafici::righe(cartella(), g.perMese[0].posizioni);
+    const std::vector<Righe::Riga> righe =
+        Grafici::righe(cartella(), g.perMese[0].posizioni, m_pagamenti);
     QCOMPARE(righe.size(), size_t(3));
     QCOMPARE(righe[0].posizione, 7);
-    QCOMPARE(righe[0].testo, rigaDi(ArchivioCambiali(cartella()).leggi(7)));
+    QCOMPARE(righe[0].testo, rigaDi(ArchivioCambiali(cartella()).leggi(7), 0));
+    // The line of a part-paid note says what is left of it.
+    QCOMPARE(righe[1].testo.simplified(),
+        QStringLiteral("14/10/2026 Debitore BBB € 900,00 resta € 750,00"));
+    // The notes due after the twelfth month are counted apart.
+    QCOMPARE(posizioni(g.oltre), std::vector<qint64> { 6 });
+    QCOMPARE(g.oltre.importo, euro(600));
 }
 
 void TestGrafici::filtroDelDebitore()
@@ -167,15 +174,25 @@ void TestGrafici::paginaLetta()
     p.start(QStringLiteral("pdftotext"), { QStringLiteral("-layout"), pdf, QStringLiteral("-") });
     QVERIFY(p.waitForFinished(30000));
     const QString testo = QString::fromUtf8(p.readAllStandardOutput());
-    for (const char* atteso : { "Da incassare per mese",
-             "Situazione al 13/12/2026 — tutti i debitori", "1.550,00", "Dicembre", "Gennaio",
-             "Novembre", "2027", "Già", "scaduto", "la scheda n. 11 non è leggibile" })
+    for (const char* atteso :
+        { "Da incassare per mese", "Situazione al 13/12/2026 — tutti i debitori", "1.550,00",
+            "Dicembre", "Gennaio", "Novembre", "2027", "Già", "scaduto",
+            "Non mostrate: 1 cambiale in scadenza dopo novembre 2027, per € 600,00.",
+            "la scheda n. 11 non è leggibile e non compare nel grafico" })
         QVERIFY2(testo.contains(QString::fromUtf8(atteso)), atteso);
     // Every bar stands inside the drawing, the tallest reaching near its top.
     const std::vector<QRectF> r = aree(g, Tipo::PerMese);
     QCOMPARE(r.size(), size_t(13));
     for (const QRectF& a : r)
         QVERIFY(QRectF(0, 40, 297, 125).contains(a) || a.height() == 0);
+
+    // A debtor with nothing to collect gets a picture that says so.
+    const Dati vuoto = calcola(cartella(), QStringLiteral("ZZZ"), m_pagamenti, kOggi);
+    const Report::Pagine nessuna = pagina(vuoto, Tipo::Anzianita);
+    QVERIFY(std::any_of(
+        nessuna[0].elementi.begin(), nessuna[0].elementi.end(), [](const Report::Elemento& e) {
+            return e.testo == QStringLiteral("Nessuna cambiale da incassare");
+        }));
 }
 
 QTEST_MAIN(TestGrafici)
