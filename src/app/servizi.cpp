@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPageLayout>
 #include <QPrintDialog>
@@ -90,11 +91,17 @@ public:
     QString scegliFileDaSalvare(QWidget* padre, const QString& titolo, const QString& nomeProposto,
         const QString& filtro) override
     {
-        QString cartella = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        // The folder of the last file saved while the program runs, else the user's documents.
+        QString cartella = m_ultimaCartella;
+        if (cartella.isEmpty() || !QDir(cartella).exists())
+            cartella = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         if (!QDir(cartella).exists())
             cartella = QDir::homePath();
-        return QFileDialog::getSaveFileName(
+        const QString scelto = QFileDialog::getSaveFileName(
             padre, titolo, QDir(cartella).filePath(nomeProposto), filtro);
+        if (!scelto.isEmpty())
+            m_ultimaCartella = QFileInfo(scelto).absolutePath();
+        return scelto;
     }
 
     QDate oggi() const override { return QDate::currentDate(); }
@@ -134,6 +141,9 @@ public:
         ridaiFuoco(dialogo.parentWidget());
         return esito;
     }
+
+private:
+    QString m_ultimaCartella;
 };
 
 ServiziReali g_reali;

@@ -412,7 +412,9 @@ void TfrmGrafici::btnPdfClick()
     if (percorso.isEmpty())
         return;
     try {
-        Report::scriviPdf(Grafici::pagina(m_dati, m_tipo), percorso);
+        Report::scriviPdf(Grafici::pagina(m_dati, m_tipo), percorso,
+            m_tipo == Grafici::Tipo::PerMese ? QStringLiteral("Da incassare per mese")
+                                             : QStringLiteral("Scaduto per anzianità"));
     } catch (const Report::Errore&) {
         servizi().errore(this,
             QStringLiteral("Non è stato possibile salvare il file %1: verificare che la cartella "

@@ -215,7 +215,7 @@ void TfrmEstrattoConto::btnPdfClick()
     try {
         Report::scriviPdf(EstrattoConto::stampa(m_estratto,
                               Intestazione::impostato(servizi().cartellaProgramma()).nome),
-            percorso);
+            percorso, QStringLiteral("Estratto conto del debitore"));
     } catch (const Report::Errore&) {
         servizi().errore(this,
             QStringLiteral("Non è stato possibile salvare il file %1: verificare che la cartella "

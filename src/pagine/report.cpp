@@ -318,11 +318,13 @@ QPageLayout layoutDi(const QSizeF& foglio)
         orizzontale ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
 }
 
-void scriviPdf(const Pagine& pagine, const QString& percorso)
+void scriviPdf(const Pagine& pagine, const QString& percorso, const QString& titolo)
 {
     if (pagine.empty())
         throw Errore("nessuna pagina");
     QPdfWriter pdf(percorso);
+    pdf.setTitle(titolo);
+    pdf.setCreator(QStringLiteral("Tirvanto"));
     pdf.setResolution(1200);
     pdf.setPageLayout(layoutDi(pagine.front().foglio));
     dipingi(pagine, pdf);

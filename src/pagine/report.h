@@ -167,8 +167,8 @@ bool tagliato(const Elemento& elemento, const QSizeF& foglio);
 /** The page layout of a sheet of `foglio` mm (A4 portrait or landscape), without margins. */
 QPageLayout layoutDi(const QSizeF& foglio);
 
-/** Renders the pages into a PDF file; throws Errore when it cannot be written. */
-void scriviPdf(const Pagine& pagine, const QString& percorso);
+/** Renders the pages into a PDF file titled `titolo`; throws Errore when it cannot be written. */
+void scriviPdf(const Pagine& pagine, const QString& percorso, const QString& titolo = {});
 
 /** Makes the Windows font names of the report definitions resolve to their metric twins on
  *  Linux (Arial and Courier New to Liberation) and Verdana and Tahoma to DejaVu Sans. */

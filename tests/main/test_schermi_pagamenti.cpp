@@ -17,6 +17,7 @@
 #include <QListView>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTest>
 
@@ -335,6 +336,12 @@ void TestSchermiPagamenti::estrattoContoInPdf()
     QVERIFY(testo.contains(QStringLiteral("Estratto conto del debitore")));
     QVERIFY(testo.contains(QStringLiteral("1.005,79")));
     QVERIFY(testo.contains(QStringLiteral("Pagina 1 di 1")));
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), { m_servizi->fileDaSalvare });
+    QVERIFY(info.waitForFinished(30000));
+    QVERIFY(
+        QString::fromUtf8(info.readAllStandardOutput())
+            .contains(QRegularExpression(QStringLiteral("Title: +Estratto conto del debitore"))));
 }
 
 void TestSchermiPagamenti::graficiDalMenu()
