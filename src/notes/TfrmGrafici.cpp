@@ -9,6 +9,7 @@
 #include "elenchi/DialogoMonitoraggio.h"
 #include "monitoring/aperturacambiale.h"
 #include "pagamenti/database.h"
+#include "reports/stampa.h"
 
 #include <QAccessible>
 #include <QGuiApplication>
@@ -390,38 +391,19 @@ void TfrmGrafici::apriBarra(int barra)
 void TfrmGrafici::btnStampaClick()
 {
     applicaFiltro();
-    try {
-        servizi().stampa(this, Grafici::pagina(m_dati, m_tipo));
-    } catch (const Report::Errore&) {
-        servizi().errore(this,
-            QStringLiteral("Non è stato possibile stampare il grafico: "
-                           "verificare la stampante e riprovare."));
-    }
+    Stampa::pagine(this, Grafici::pagina(m_dati, m_tipo), QStringLiteral("il grafico"));
 }
 
 void TfrmGrafici::btnPdfClick()
 {
     applicaFiltro();
+    const QString titolo = m_tipo == Grafici::Tipo::PerMese
+        ? QStringLiteral("Da incassare per mese")
+        : QStringLiteral("Scaduto per anzianità");
     const QString nome =
         (m_tipo == Grafici::Tipo::PerMese ? QStringLiteral("Da incassare per mese")
                                           : QStringLiteral("Scaduto per anzianita"))
         + (m_dati.codFisc.isEmpty() ? QString() : u' ' + m_dati.codFisc) + u' '
         + m_dati.oggi.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(".pdf");
-    const QString percorso = servizi().scegliFileDaSalvare(
-        this, QStringLiteral("Salva il grafico"), nome, QStringLiteral("Documenti PDF (*.pdf)"));
-    if (percorso.isEmpty())
-        return;
-    try {
-        Report::scriviPdf(Grafici::pagina(m_dati, m_tipo), percorso,
-            m_tipo == Grafici::Tipo::PerMese ? QStringLiteral("Da incassare per mese")
-                                             : QStringLiteral("Scaduto per anzianità"));
-    } catch (const Report::Errore&) {
-        servizi().errore(this,
-            QStringLiteral("Non è stato possibile salvare il file %1: verificare che la cartella "
-                           "esista e sia accessibile in scrittura, e che il disco non sia pieno.")
-                .arg(percorso));
-        return;
-    }
-    servizi().informazione(
-        this, QStringLiteral("Il grafico è stato salvato nel file %1.").arg(percorso));
+    Stampa::salvaPdf(this, Grafici::pagina(m_dati, m_tipo), nome, titolo);
 }

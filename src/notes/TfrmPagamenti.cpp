@@ -11,6 +11,7 @@
 #include "notes/quietanza.h"
 #include "pagamenti/TfrmEstrattoConto.h"
 #include "pagamenti/database.h"
+#include "reports/stampa.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -530,13 +531,7 @@ void TfrmPagamenti::cmdQuietanzaClick()
     dati.residuoDopo =
         Quietanza::residuoDopo(Pagamenti::centesimiDi(m_cambiale).value_or(0), m_pagamenti, p->id);
     dati.creditore = Intestazione::impostato(servizi().cartellaProgramma());
-    try {
-        servizi().stampa(this, Quietanza::pagine(dati, servizi().oggi()));
-    } catch (const Report::Errore&) {
-        servizi().errore(this,
-            QStringLiteral("Non è stato possibile stampare la quietanza: "
-                           "verificare la stampante e riprovare."));
-    }
+    Stampa::pagine(this, Quietanza::pagine(dati, servizi().oggi()), QStringLiteral("la quietanza"));
 }
 
 void TfrmPagamenti::cmdEstrattoClick()

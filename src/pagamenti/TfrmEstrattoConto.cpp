@@ -7,6 +7,7 @@
 #include "archive/messaggi.h"
 #include "elenchi/scansione.h"
 #include "pagamenti/database.h"
+#include "reports/stampa.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -184,15 +185,10 @@ void TfrmEstrattoConto::mostra()
 
 void TfrmEstrattoConto::btnStampaClick()
 {
-    try {
-        servizi().stampa(this,
-            EstrattoConto::stampa(
-                m_estratto, Intestazione::impostato(servizi().cartellaProgramma()).nome));
-    } catch (const Report::Errore&) {
-        servizi().errore(this,
-            QStringLiteral("Non è stato possibile stampare l'estratto conto: "
-                           "verificare la stampante e riprovare."));
-    }
+    Stampa::pagine(this,
+        EstrattoConto::stampa(
+            m_estratto, Intestazione::impostato(servizi().cartellaProgramma()).nome),
+        QStringLiteral("l'estratto conto"));
 }
 
 void TfrmEstrattoConto::btnPdfClick()
@@ -205,24 +201,10 @@ void TfrmEstrattoConto::btnPdfClick()
         if (!c.isLetterOrNumber())
             c = u'_';
     }
-    const QString percorso =
-        servizi().scegliFileDaSalvare(this, QStringLiteral("Salva l'estratto conto"),
-            QStringLiteral("Estratto conto %1 %2.pdf")
-                .arg(nome, m_estratto.oggi.toString(QStringLiteral("yyyy-MM-dd"))),
-            QStringLiteral("Documenti PDF (*.pdf)"));
-    if (percorso.isEmpty())
-        return;
-    try {
-        Report::scriviPdf(EstrattoConto::stampa(m_estratto,
-                              Intestazione::impostato(servizi().cartellaProgramma()).nome),
-            percorso, QStringLiteral("Estratto conto del debitore"));
-    } catch (const Report::Errore&) {
-        servizi().errore(this,
-            QStringLiteral("Non è stato possibile salvare il file %1: verificare che la cartella "
-                           "esista e sia accessibile in scrittura, e che il disco non sia pieno.")
-                .arg(percorso));
-        return;
-    }
-    servizi().informazione(
-        this, QStringLiteral("L'estratto conto è stato salvato nel file %1.").arg(percorso));
+    Stampa::salvaPdf(this,
+        EstrattoConto::stampa(
+            m_estratto, Intestazione::impostato(servizi().cartellaProgramma()).nome),
+        QStringLiteral("Estratto conto %1 %2.pdf")
+            .arg(nome, m_estratto.oggi.toString(QStringLiteral("yyyy-MM-dd"))),
+        QStringLiteral("Estratto conto del debitore"));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pagine/report.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -14,5 +16,14 @@ namespace Stampa {
  *  unexpected error; false when nothing was printed. */
 bool elenco(QWidget* padre, const QString& titolo, const QStringList& righe,
     const QStringList& chiusura = {});
+
+/** Prints prepared pages through the print dialog; a printer that fails is reported as
+ *  "Non è stato possibile stampare `cosa`: …". False when nothing was printed. */
+bool pagine(QWidget* padre, const Report::Pagine& pagine, const QString& cosa);
+
+/** Asks where to save the pages as PDF (proposing `nomeFile`), writes them titled `titolo` and
+ *  says where they went, or why they could not be written. False when nothing was written. */
+bool salvaPdf(
+    QWidget* padre, const Report::Pagine& pagine, const QString& nomeFile, const QString& titolo);
 
 } // namespace Stampa

@@ -12,7 +12,36 @@ class TestStampaElenco : public QObject
     Q_OBJECT
 private slots:
     void righeEChiusura();
+    void pagineStampateOSalvate();
 };
+
+// Prepared pages: a printer that fails, a PDF saved, a save cancelled, a folder that is missing.
+void TestStampaElenco::pagineStampateOSalvate()
+{
+    ServiziDiProva servizi;
+    const Report::Pagine pagine = Report::prepara(
+        Report::elenco(QStringLiteral("Prova"), { QStringLiteral("riga") }), servizi.oggi());
+    servizi.stampaFallisce = true;
+    QVERIFY(!Stampa::pagine(nullptr, pagine, QStringLiteral("il grafico")));
+    QCOMPARE(servizi.avvisi.last().tipo, ServiziDiProva::Tipo::Errore);
+    QVERIFY(servizi.testi().last().startsWith(
+        QStringLiteral("Non è stato possibile stampare il grafico:")));
+
+    QVERIFY(
+        !Stampa::salvaPdf(nullptr, pagine, QStringLiteral("prova.pdf"), QStringLiteral("Prova")));
+    QCOMPARE(servizi.nomeProposto, QStringLiteral("prova.pdf"));
+    servizi.fileDaSalvare = servizi.cartellaProgramma() + QStringLiteral("prova.pdf");
+    QVERIFY(
+        Stampa::salvaPdf(nullptr, pagine, QStringLiteral("prova.pdf"), QStringLiteral("Prova")));
+    QVERIFY(QFile::exists(servizi.fileDaSalvare));
+    QCOMPARE(servizi.testi().last(),
+        QStringLiteral("«Prova» è stato salvato nel file %1.").arg(servizi.fileDaSalvare));
+    servizi.fileDaSalvare = servizi.cartellaProgramma() + QStringLiteral("manca/prova.pdf");
+    QVERIFY(
+        !Stampa::salvaPdf(nullptr, pagine, QStringLiteral("prova.pdf"), QStringLiteral("Prova")));
+    QVERIFY(
+        servizi.testi().last().startsWith(QStringLiteral("Non è stato possibile salvare il file")));
+}
 
 void TestStampaElenco::righeEChiusura()
 {
