@@ -143,14 +143,13 @@ void VistaGrafico::paintEvent(QPaintEvent*)
 void VistaGrafico::mousePressEvent(QMouseEvent* evento)
 {
     setFocus(Qt::MouseFocusReason);
-    if (const int barra = barraIn(evento->position()); barra >= 0)
+    if (evento->button() != Qt::LeftButton)
+        return;
+    // A click on a bar opens the list of its notes, as Return does on the chosen one.
+    if (const int barra = barraIn(evento->position()); barra >= 0) {
         scegli(barra);
-}
-
-void VistaGrafico::mouseDoubleClickEvent(QMouseEvent* evento)
-{
-    if (const int barra = barraIn(evento->position()); barra >= 0)
         emit apri(barra);
+    }
 }
 
 void VistaGrafico::keyPressEvent(QKeyEvent* evento)
@@ -358,7 +357,7 @@ void TfrmGrafici::ridisegna()
             ? QStringLiteral("Grafico da incassare per mese")
             : QStringLiteral("Grafico dello scaduto per anzianità"));
     lblBarra->setText(nomi[std::size_t(scelta)]
-        + QStringLiteral(" — Invio o doppio clic per l'elenco delle cambiali"));
+        + QStringLiteral(" — Invio o clic sulla barra per l'elenco delle cambiali"));
 }
 
 void TfrmGrafici::apriBarra(int barra)

@@ -11,8 +11,9 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-// The page of a picture on screen, scaled to the widget, with one bar chosen: a click or the
-// arrow keys choose, a double-click or Return opens. A screen reader hears the chosen bar.
+// The page of a picture on screen, scaled to the widget, with one bar chosen: the arrow keys
+// choose and Return opens; a click on a bar chooses and opens it. A screen reader hears the
+// chosen bar.
 class VistaGrafico : public QWidget
 {
     Q_OBJECT
@@ -32,7 +33,6 @@ signals:
 protected:
     void paintEvent(QPaintEvent* evento) override;
     void mousePressEvent(QMouseEvent* evento) override;
-    void mouseDoubleClickEvent(QMouseEvent* evento) override;
     void keyPressEvent(QKeyEvent* evento) override;
 
 private:

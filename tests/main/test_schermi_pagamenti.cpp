@@ -384,7 +384,7 @@ void TestSchermiPagamenti::graficiDalMenu()
         QCOMPARE(g.vista->accessibleDescription(),
             QStringLiteral("Aprile 2026: € 1.600,00, 2 cambiali"));
         QVERIFY(g.lblBarra->text().startsWith(g.vista->accessibleDescription()));
-        // By mouse: a click on the first bar chooses it; a double-click on April opens its list.
+        // Where each bar stands on screen, for the mouse.
         const auto puntoDi = [&](int barra) {
             for (int x = 0; x < g.vista->width(); ++x) {
                 if (g.vista->barraIn(QPointF(x, g.vista->height() / 2.0)) == barra)
@@ -392,8 +392,6 @@ void TestSchermiPagamenti::graficiDalMenu()
             }
             return QPoint(-1, -1);
         };
-        QTest::mouseClick(g.vista, Qt::LeftButton, {}, puntoDi(0));
-        QCOMPARE(g.vista->scelta(), 0);
         // The age picture: the overdue note, 105 days late.
         QTest::mouseClick(g.btnAnzianita, Qt::LeftButton);
         QCOMPARE(g.vista->scelta(), 0);
@@ -401,10 +399,11 @@ void TestSchermiPagamenti::graficiDalMenu()
         QCOMPARE(g.vista->accessibleDescription(),
             QStringLiteral("Scaduto oltre 90 giorni: € 1.500,00, 1 cambiale"));
         QTest::mouseClick(g.btnPdf, Qt::LeftButton);
-        // A double-click on April opens its list; the note opened from there closes the pictures,
-        // so the register that shows it comes forward.
+        // A click on April lists exactly its notes; the note opened from there closes the
+        // pictures, so the register that shows it comes forward.
         QTest::mouseClick(g.btnPerMese, Qt::LeftButton);
-        QTest::mouseDClick(g.vista, Qt::LeftButton, {}, puntoDi(2));
+        QTest::mouseClick(g.vista, Qt::LeftButton, {}, puntoDi(2));
+        QCOMPARE(g.vista->scelta(), 2);
         QCOMPARE(elenchi, 1);
         QVERIFY(!g.isVisible());
     };
