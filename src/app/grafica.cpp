@@ -118,7 +118,7 @@ void centraSulPadre(QWidget* dialogo)
     dialogo->move(area.topLeft());
 }
 
-void finestraFissa(QWidget* finestra)
+void finestraSenzaRiduzione(QWidget* finestra)
 {
     const Qt::WindowType tipo =
         finestra->isWindow() && finestra->windowType() == Qt::Dialog ? Qt::Dialog : Qt::Window;
@@ -126,8 +126,13 @@ void finestraFissa(QWidget* finestra)
     // decorations to the window manager, which then adds minimise and maximise too.
     finestra->setWindowFlags(
         tipo | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    finestra->setFixedSize(finestra->size());
     new NienteRiduzione(finestra);
+}
+
+void finestraFissa(QWidget* finestra)
+{
+    finestraSenzaRiduzione(finestra);
+    finestra->setFixedSize(finestra->size());
 }
 } // namespace Grafica
 

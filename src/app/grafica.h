@@ -42,6 +42,9 @@ void centraSulPadre(QWidget* dialogo);
 /** A fixed-size window whose title bar has the close button only, as the login screens and
  *  dialogs are: never minimise or maximise (a minimised modal dialog would hide the program). */
 void finestraFissa(QWidget* finestra);
+
+/** The same title bar for a window the user may resize: close button only, never minimised. */
+void finestraSenzaRiduzione(QWidget* finestra);
 } // namespace Grafica
 
 class QPushButton;

@@ -67,4 +67,12 @@ bool contiene(QStringView testo, QStringView cercato)
     return false;
 }
 
+QString citati(const QStringList& voci)
+{
+    QStringList citate;
+    for (const QString& voce : voci)
+        citate.append(u'"' + voce + u'"');
+    return citate.join(QStringLiteral(", "));
+}
+
 } // namespace Testo

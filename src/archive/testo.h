@@ -2,6 +2,7 @@
 
 #include <QByteArrayView>
 #include <QString>
+#include <QStringList>
 
 // Text rules shared by the whole program.
 namespace Testo {
@@ -24,5 +25,8 @@ QString minuscoleAZ(QString testo);
 /** Whether `cercato` occurs in `testo` with the letters A to Z folded in both and nothing else
  *  (no trimming, accents as they are); an empty `cercato` occurs everywhere. No allocation. */
 bool contiene(QStringView testo, QStringView cercato);
+
+/** The entries in double quotes, separated by commas: "\"a\", \"b\"", as messages cite them. */
+QString citati(const QStringList& voci);
 
 } // namespace Testo

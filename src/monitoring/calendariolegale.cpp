@@ -1,6 +1,7 @@
 #include "monitoring/calendariolegale.h"
 
 #include "app/ini.h"
+#include "archive/testo.h"
 
 #include <QRegularExpression>
 
@@ -198,13 +199,10 @@ Letti giorniChiusuraImpostati(const QString& cartella)
 
 QString avvisoGiorniChiusura(const QStringList& illeggibili)
 {
-    QStringList citati;
-    for (const QString& voce : illeggibili)
-        citati.append(QStringLiteral("\"%1\"").arg(voce));
     return QStringLiteral("Attenzione: nel file Impostazioni.ini (sezione [Giorni di chiusura], "
                           "voce Giorni) queste voci non sono date nella forma gg/mm o gg/mm/aaaa: "
                           "%1. Non vengono considerate giorni di chiusura.")
-        .arg(citati.join(QStringLiteral(", ")));
+        .arg(Testo::citati(illeggibili));
 }
 
 } // namespace CalendarioLegale

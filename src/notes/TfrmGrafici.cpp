@@ -1,6 +1,7 @@
 #include "notes/TfrmGrafici.h"
 
 #include "app/comportamenti.h"
+#include "app/grafica.h"
 #include "app/servizi.h"
 #include "app/tastiera.h"
 #include "archive/filerecord.h"
@@ -186,8 +187,7 @@ TfrmGrafici::TfrmGrafici(QWidget* parent)
     setWindowTitle(QStringLiteral(" Grafici delle cambiali da incassare"));
     setObjectName(QStringLiteral("TfrmGrafici"));
     setStyleSheet(QStringLiteral("QDialog { background-color: #F4F8FC; }"));
-    setWindowFlags(
-        Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    Grafica::finestraSenzaRiduzione(this);
 
     btnPerMese = new QPushButton(QStringLiteral("&Da incassare per mese"));
     btnAnzianita = new QPushButton(QStringLiteral("Scaduto per a&nzianità"));

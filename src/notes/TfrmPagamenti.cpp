@@ -168,8 +168,7 @@ TfrmPagamenti::TfrmPagamenti(qint64 posizione, QWidget* parent)
     pagina->addLayout(fondo);
     resize(720, 620);
     setMinimumSize(660, 560);
-    setWindowFlags(
-        Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    Grafica::finestraSenzaRiduzione(this);
 
     connect(cmdAggiungi, &QPushButton::clicked, this, &TfrmPagamenti::cmdAggiungiClick);
     connect(cmdCorreggi, &QPushButton::clicked, this, &TfrmPagamenti::cmdCorreggiClick);

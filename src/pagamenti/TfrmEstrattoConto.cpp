@@ -1,5 +1,6 @@
 #include "pagamenti/TfrmEstrattoConto.h"
 
+#include "app/grafica.h"
 #include "app/intestazione.h"
 #include "app/servizi.h"
 #include "app/tastiera.h"
@@ -105,8 +106,7 @@ TfrmEstrattoConto::TfrmEstrattoConto(QWidget* parent)
     pagina->addLayout(comandi);
     resize(900, 640);
     setMinimumSize(760, 520);
-    setWindowFlags(
-        Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    Grafica::finestraSenzaRiduzione(this);
 
     connect(btnStampa, &QPushButton::clicked, this, &TfrmEstrattoConto::btnStampaClick);
     connect(btnPdf, &QPushButton::clicked, this, &TfrmEstrattoConto::btnPdfClick);

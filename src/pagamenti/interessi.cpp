@@ -1,6 +1,7 @@
 #include "pagamenti/interessi.h"
 
 #include "app/ini.h"
+#include "archive/testo.h"
 
 #include <QRegularExpression>
 
@@ -103,13 +104,10 @@ Letta impostati(const QString& cartella)
 
 QString avviso(const QStringList& illeggibili)
 {
-    QStringList citate;
-    for (const QString& voce : illeggibili)
-        citate.append(QStringLiteral("\"%1\"").arg(voce));
     return QStringLiteral("Attenzione: nel file Impostazioni.ini (sezione [Tassi legali]) queste "
                           "righe non sono nella forma anno=tasso; decreto (per esempio "
                           "\"2027=1,25; DM 11/12/2026\"): %1. Non vengono considerate.")
-        .arg(citate.join(QStringLiteral(", ")));
+        .arg(Testo::citati(illeggibili));
 }
 
 std::optional<Tasso> tassoDi(const Tabella& tabella, int anno)
