@@ -15,6 +15,7 @@ PIANI = [
     ["checks", "reports", "allegati"],
     ["elenchi"],
     ["monitoring", "debtors", "pagamenti"],
+    ["lettere"],
     ["notes", "summaries"],
     ["main"],
 ]

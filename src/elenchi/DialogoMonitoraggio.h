@@ -3,6 +3,8 @@
 #include "elenchi/dialogoelenco.h"
 #include "ui_DialogoMonitoraggio.h"
 
+#include <functional>
+
 // What the lists without criteria share (falling due, expired, pending issues): one window
 // whose lines the subclass builds anew on every showing.
 class DialogoMonitoraggio : public DialogoElenco, public Ui::DialogoMonitoraggio
@@ -19,8 +21,16 @@ public:
     DialogoMonitoraggio(QWidget* parent, const Aspetto& aspetto, QString& ultimaRicerca);
 
 protected:
+    /** Adds a command beside the line above the find box, right to left in the order added:
+     *  `azione` gets the selected line, or nothing when no line is selected. */
+    QPushButton* aggiungiComando(const QString& testo, const QString& suggerimento,
+        std::function<void(const Righe::Riga* riga)> azione);
+
     /** The lines of the archive in `cartella`; throws ErroreArchivio. */
     virtual Scansione::Raccolta costruisci(const QString& cartella, QDate oggi) const = 0;
 
     void formShow() override;
+
+private:
+    int m_comandi = 0;
 };

@@ -6,15 +6,37 @@
 #include "app/servizi.h"
 #include "debtors/TfrmAnagrafica.h"
 #include "debtors/aperturaanagrafica.h"
+#include "lettere/TfrmAvvisi.h"
+#include "lettere/TfrmLettere.h"
+#include "lettere/registro.h"
+#include "monitoring/TfrmScadenzeLegali.h"
 #include "monitoring/aperturacambiale.h"
 #include "monitoring/contodaincassare.h"
 #include "notes/TfrmCambiali.h"
 #include "notes/TfrmGrafici.h"
+#include "pagamenti/database.h"
 #include "summaries/TfrmMenuRiepCosti.h"
 
 #include <memory>
 
 namespace {
+
+// The formal demands received, from the letters' log; none when the database cannot be read
+// (said over `padre` when given: the start-up line stays quiet, the lists that show what is
+// due already say it).
+ScadenzeLegali::Diffide diffideRicevute(QWidget* padre)
+{
+    try {
+        Database db(servizi().cartellaProgramma());
+        return Lettere::Registro(db).diffide();
+    } catch (const ErroreDatabase& e) {
+        if (padre)
+            servizi().avviso(padre,
+                e.messaggio()
+                    + QStringLiteral(" Le prescrizioni sono mostrate senza le diffide ricevute."));
+    }
+    return {};
+}
 
 // The screens below know nothing of the ones above them: here each learns where its work goes.
 void collegaSchermi()
@@ -30,7 +52,8 @@ void collegaSchermi()
         [conto] {
             const QString cartella = servizi().cartellaProgramma();
             const ElenchiCambiali::Conto c = conto->conta(cartella, servizi().oggi(),
-                servizi().adesso(), CalendarioLegale::giorniChiusuraImpostati(cartella).giorni);
+                servizi().adesso(), CalendarioLegale::giorniChiusuraImpostati(cartella).giorni,
+                diffideRicevute(nullptr));
             return TfrmAvvio::DaIncassare { c.inScadenza, c.legali.daProtestare,
                 c.legali.inPrescrizione };
         },
@@ -40,6 +63,18 @@ void collegaSchermi()
         frmCambiali->mostraCambiale(cambiale);
         frmCambiali->lblPosizione->setText(QString::number(posizione));
     });
+
+    AperturaCambiale::impostaLettere([](QWidget* padre, qint64 posizione) {
+        TfrmLettere lettere(posizione, padre);
+        if (lettere.carica())
+            servizi().mostraModale(lettere);
+    });
+    AperturaCambiale::impostaAvvisi([](QWidget* padre) {
+        TfrmAvvisi avvisi(padre);
+        if (avvisi.carica())
+            servizi().mostraModale(avvisi);
+    });
+    TfrmScadenzeLegali::impostaDiffide(&diffideRicevute);
 
     AperturaAnagrafica::impostaDestinazione(
         [](const QString& modo, const Anagrafiche::PerCambiale& dati) {
@@ -80,6 +115,21 @@ void creaSchermi()
 void distruggiSchermi()
 {
     AperturaCambiale::impostaRegistro({});
+    AperturaCambiale::impostaLettere({});
+    AperturaCambiale::impostaAvvisi({});
+    TfrmScadenzeLegali::impostaDiffide({});
+    AperturaCambiale::impostaLettere([](QWidget* padre, qint64 posizione) {
+        TfrmLettere lettere(posizione, padre);
+        if (lettere.carica())
+            servizi().mostraModale(lettere);
+    });
+    AperturaCambiale::impostaAvvisi([](QWidget* padre) {
+        TfrmAvvisi avvisi(padre);
+        if (avvisi.carica())
+            servizi().mostraModale(avvisi);
+    });
+    TfrmScadenzeLegali::impostaDiffide(&diffideRicevute);
+
     AperturaAnagrafica::impostaDestinazione({});
     delete frmMenuRiepCosti;
     delete frmAnagrafica;

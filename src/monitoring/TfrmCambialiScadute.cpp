@@ -1,5 +1,6 @@
 #include "monitoring/TfrmCambialiScadute.h"
 
+#include "app/servizi.h"
 #include "elenchi/messaggi.h"
 #include "monitoring/aperturacambiale.h"
 #include "monitoring/elenchicambiali.h"
@@ -12,6 +13,13 @@ TfrmCambialiScadute::TfrmCambialiScadute(QWidget* parent)
             QStringLiteral(":/img/banner_scadute.svg"), kTitoloScadute },
         s_ultimaRicerca)
 {
+    aggiungiComando(AperturaCambiale::kComandoLettere, AperturaCambiale::kSuggerimentoLettere,
+        [this](const Righe::Riga* riga) {
+            if (!riga)
+                servizi().messaggio(this, AperturaCambiale::kSceltaLettere);
+            else
+                AperturaCambiale::apriLettere(this, *riga, Righe::rigaMonitoraggio);
+        });
 }
 
 Scansione::Raccolta TfrmCambialiScadute::costruisci(const QString& cartella, QDate oggi) const

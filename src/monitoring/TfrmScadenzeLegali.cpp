@@ -6,6 +6,19 @@
 
 QString TfrmScadenzeLegali::s_ultimaRicerca;
 
+namespace {
+TfrmScadenzeLegali::FonteDiffide& fonteInstallata()
+{
+    static TfrmScadenzeLegali::FonteDiffide fonte;
+    return fonte;
+}
+} // namespace
+
+void TfrmScadenzeLegali::impostaDiffide(FonteDiffide fonte)
+{
+    fonteInstallata() = std::move(fonte);
+}
+
 TfrmScadenzeLegali::TfrmScadenzeLegali(QWidget* parent)
     : DialogoMonitoraggio(parent,
         { QStringLiteral("frmScadenzeLegali"), QStringLiteral(" Scadenze legali"),
@@ -19,19 +32,39 @@ TfrmScadenzeLegali::TfrmScadenzeLegali(QWidget* parent)
             .arg(ScadenzeLegali::kGiorniProtesto)
             .arg(ScadenzeLegali::kGiorniPrescrizione)
         + ScadenzeLegali::kNotaProtesto);
+    aggiungiComando(AperturaCambiale::kComandoLettere, AperturaCambiale::kSuggerimentoLettere,
+        [this](const Righe::Riga* riga) {
+            if (!riga) {
+                servizi().messaggio(this, AperturaCambiale::kSceltaLettere);
+                return;
+            }
+            AperturaCambiale::apriLettere(this, *riga,
+                [&](const TCambiale& cambiale) { return rigaDi(cambiale, riga->posizione); });
+        });
+}
+
+void TfrmScadenzeLegali::formShow()
+{
+    m_diffide = fonteInstallata() ? fonteInstallata()(this) : ScadenzeLegali::Diffide();
+    DialogoMonitoraggio::formShow();
+}
+
+QString TfrmScadenzeLegali::rigaDi(const TCambiale& cambiale, qint64 posizione) const
+{
+    const CalendarioLegale::GiorniChiusura propri =
+        CalendarioLegale::giorniChiusuraImpostati(servizi().cartellaProgramma()).giorni;
+    return ScadenzeLegali::rigaDi(cambiale, servizi().oggi(), propri,
+        ScadenzeLegali::ricevutaDi(m_diffide, posizione, cambiale.DataSca));
 }
 
 Scansione::Raccolta TfrmScadenzeLegali::costruisci(const QString& cartella, QDate oggi) const
 {
     return ScadenzeLegali::elenco(
-        cartella, oggi, CalendarioLegale::giorniChiusuraImpostati(cartella).giorni);
+        cartella, oggi, CalendarioLegale::giorniChiusuraImpostati(cartella).giorni, m_diffide);
 }
 
 void TfrmScadenzeLegali::lstRecordsDblClick(const Righe::Riga& riga)
 {
-    const QDate oggi = servizi().oggi();
-    const CalendarioLegale::GiorniChiusura propri =
-        CalendarioLegale::giorniChiusuraImpostati(servizi().cartellaProgramma()).giorni;
-    AperturaCambiale::apriNelRegistro(this, riga,
-        [&](const TCambiale& cambiale) { return ScadenzeLegali::rigaDi(cambiale, oggi, propri); });
+    AperturaCambiale::apriNelRegistro(
+        this, riga, [&](const TCambiale& cambiale) { return rigaDi(cambiale, riga.posizione); });
 }

@@ -18,11 +18,13 @@ class ContoDaIncassare
 {
 public:
     /** The counts for the archive in the program folder `cartella` on `oggi`, with the user's
-     *  closing days `propri`; `adesso` is the present moment. A file modified in the last two
+     *  closing days `propri` and the formal demands received `diffide`; `adesso` is the present
+     *  moment. A file modified in the last two
      *  seconds before a count may change again within the same tick of the file system's
      *  clock, so that count is not kept. Throws ErroreArchivio. */
     ElenchiCambiali::Conto conta(const QString& cartella, QDate oggi, const QDateTime& adesso,
-        const CalendarioLegale::GiorniChiusura& propri = {});
+        const CalendarioLegale::GiorniChiusura& propri = {},
+        const ScadenzeLegali::Diffide& diffide = {});
 
 private:
     // What a count was made from.
@@ -33,6 +35,7 @@ private:
         QDateTime modifica;
         QDate oggi;
         CalendarioLegale::GiorniChiusura propri;
+        ScadenzeLegali::Diffide diffide;
         bool operator==(const Origine&) const = default;
     };
 

@@ -83,18 +83,20 @@ Scansione::Raccolta cambialiInScadenza(const QString& cartella, QDate oggi)
         });
 }
 
-Conto contaInScadenza(
-    const QString& cartella, QDate oggi, const CalendarioLegale::GiorniChiusura& propri)
+Conto contaInScadenza(const QString& cartella, QDate oggi,
+    const CalendarioLegale::GiorniChiusura& propri, const ScadenzeLegali::Diffide& diffide)
 {
     const InScadenza inScadenza(oggi);
     const auto scelti = campi({ &TCambiale::DataSca, &TCambiale::Pagato });
     Conto conto;
     FileRecord file(percorso(cartella), kLunghezzaCambiale);
-    file.perOgni([&](qint64, QByteArrayView record) {
+    file.perOgni([&](qint64 posizione, QByteArrayView record) {
         conto.inScadenza += inScadenza(record) == Scadenze::Qualifica::InElenco;
         Spazio data, pagato;
-        ScadenzeLegali::conta(conto.legali, Scansione::leggiVista(record, scelti[0], data.data()),
-            Scansione::leggiVista(record, scelti[1], pagato.data()), oggi, propri);
+        const QStringView dataSca = Scansione::leggiVista(record, scelti[0], data.data());
+        ScadenzeLegali::conta(conto.legali, dataSca,
+            Scansione::leggiVista(record, scelti[1], pagato.data()), oggi, propri,
+            diffide.empty() ? QDate() : ScadenzeLegali::ricevutaDi(diffide, posizione, dataSca));
         return true;
     });
     return conto;

@@ -24,8 +24,9 @@ struct Conto
     ScadenzeLegali::Conteggi legali;
     friend bool operator==(const Conto&, const Conto&) = default;
 };
-Conto contaInScadenza(
-    const QString& cartella, QDate oggi, const CalendarioLegale::GiorniChiusura& propri = {});
+Conto contaInScadenza(const QString& cartella, QDate oggi,
+    const CalendarioLegale::GiorniChiusura& propri = {},
+    const ScadenzeLegali::Diffide& diffide = {});
 Scansione::Raccolta cambialiScadute(const QString& cartella, QDate oggi);
 
 /** The note fields the ten search criteria are matched against, in the order of the boxes. */

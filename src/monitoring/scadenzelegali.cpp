@@ -31,17 +31,42 @@ std::optional<Termini> termini(QStringView dataSca, const CalendarioLegale::Gior
     if (!scadenza.isValid())
         return std::nullopt;
     Termini t { scadenza, CalendarioLegale::pagabileDal(scadenza, propri),
-        CalendarioLegale::protestoEntro(scadenza, propri),
-        CalendarioLegale::prescrizione(scadenza) };
+        CalendarioLegale::protestoEntro(scadenza, propri), CalendarioLegale::prescrizione(scadenza),
+        {} };
     if (!t.pagabileDal.isValid() || !t.protestoEntro.isValid() || !t.prescrizione.isValid())
         return std::nullopt;
     return t;
 }
 
+void interrompi(Termini& t, QDate ricevuta)
+{
+    if (!ricevuta.isValid())
+        return;
+    const QDate nuova = CalendarioLegale::prescrizione(ricevuta);
+    if (nuova.isValid() && nuova > t.prescrizione) {
+        t.prescrizione = nuova;
+        t.interrotta = ricevuta;
+    }
+}
+
+QDate ricevutaDi(const Diffide& diffide, qint64 posizione, QStringView dataSca)
+{
+    const auto trovata = diffide.find(posizione);
+    if (trovata == diffide.end()
+        || Testo::tagliata(dataSca) != Testo::tagliata(trovata->second.scadenza))
+        return {};
+    return trovata->second.ricevuta;
+}
+
 QString testo(const Termini& t)
 {
-    return QStringLiteral("Pagabile dal %1  \u00B7  Protesto entro %2  \u00B7  Prescrizione %3")
-        .arg(data(t.pagabileDal), data(t.protestoEntro), data(t.prescrizione));
+    QString testo =
+        QStringLiteral("Pagabile dal %1  \u00B7  Protesto entro %2  \u00B7  Prescrizione %3")
+            .arg(data(t.pagabileDal), data(t.protestoEntro), data(t.prescrizione));
+    if (t.interrotta.isValid())
+        testo +=
+            QStringLiteral(" (interrotta dalla diffida ricevuta il %1)").arg(data(t.interrotta));
+    return testo;
 }
 
 Situazione situazione(const Termini& t, QDate oggi, const CalendarioLegale::GiorniChiusura& propri)
@@ -83,32 +108,42 @@ QString riga(const TCambiale& c, const Termini& t, const Situazione& s)
         + QStringLiteral("  Prescrizione ") + data(t.prescrizione) + u' '
         + Righe::colonna(prescrizione, 12) + QStringLiteral("  Scad. ") + data(t.scadenza)
         + QStringLiteral("  Pagabile dal ") + data(t.pagabileDal) + QStringLiteral("  \u20AC ")
-        + Testo::taglia(c.Somma);
+        + Testo::taglia(c.Somma)
+        + (t.interrotta.isValid()
+                ? QStringLiteral("  Prescrizione interrotta: diffida ricevuta il ")
+                    + data(t.interrotta)
+                : QString());
 }
 
-QString rigaDi(const TCambiale& c, QDate oggi, const CalendarioLegale::GiorniChiusura& propri)
+QString rigaDi(
+    const TCambiale& c, QDate oggi, const CalendarioLegale::GiorniChiusura& propri, QDate ricevuta)
 {
-    const std::optional<Termini> t = termini(c.DataSca, propri);
+    std::optional<Termini> t = termini(c.DataSca, propri);
     if (!t)
         return {};
+    interrompi(*t, ricevuta);
     return riga(c, *t, situazione(*t, oggi, propri));
 }
 
-Scansione::Raccolta elenco(
-    const QString& cartella, QDate oggi, const CalendarioLegale::GiorniChiusura& propri)
+Scansione::Raccolta elenco(const QString& cartella, QDate oggi,
+    const CalendarioLegale::GiorniChiusura& propri, const Diffide& diffide)
 {
     const auto campi = Scansione::scegli<TCambiale>(kCampiCambiale,
         { &TCambiale::Debitore, &TCambiale::DataSca, &TCambiale::Somma, &TCambiale::Pagato });
     std::vector<qint64> chiavi;
+    qint64 posizione = 0; // every record is examined, in order, from the first
     Scansione::Raccolta raccolta = Scansione::scansiona(cartella + QLatin1String(kFileCambiali),
         kLunghezzaCambiale, [&](QByteArrayView record, QString& testoRiga) {
+            ++posizione;
             if (!Scadenze::nonPagata(Scansione::leggi(record, campi[3])))
                 return Scansione::Esame::Salta;
             TCambiale c;
             c.DataSca = Scansione::leggi(record, campi[1]);
-            const std::optional<Termini> t = termini(c.DataSca, propri);
+            std::optional<Termini> t = termini(c.DataSca, propri);
             if (!t)
                 return Scansione::Esame::Illeggibile;
+            if (!diffide.empty())
+                interrompi(*t, ricevutaDi(diffide, posizione, c.DataSca));
             c.Debitore = Scansione::leggi(record, campi[0]);
             c.Somma = Scansione::leggi(record, campi[2]);
             const Situazione s = situazione(*t, oggi, propri);
@@ -136,13 +171,14 @@ Scansione::Raccolta elenco(
 }
 
 void conta(Conteggi& conteggi, QStringView dataSca, QStringView pagato, QDate oggi,
-    const CalendarioLegale::GiorniChiusura& propri)
+    const CalendarioLegale::GiorniChiusura& propri, QDate ricevuta)
 {
     if (!Scadenze::nonPagata(pagato))
         return;
-    const std::optional<Termini> t = termini(dataSca, propri);
+    std::optional<Termini> t = termini(dataSca, propri);
     if (!t)
         return;
+    interrompi(*t, ricevuta);
     const Situazione s = situazione(*t, oggi, propri);
     conteggi.daProtestare += s.protestoVicino;
     conteggi.inPrescrizione += s.prescrizioneVicina;

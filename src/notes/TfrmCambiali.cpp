@@ -15,6 +15,8 @@
 #include "archive/testo.h"
 #include "checks/aperturacontrolli.h"
 #include "debtors/TfrmImportaAnagrafica.h"
+#include "lettere/TfrmLettere.h"
+#include "lettere/registro.h"
 #include "monitoring/TfrmCambialiInScadenza.h"
 #include "monitoring/TfrmCambialiScadute.h"
 #include "monitoring/TfrmScadenzeLegali.h"
@@ -210,6 +212,7 @@ void TfrmCambiali::impostaPulsanti()
         {cmdImporta, "importa", "Importa dati", "Importa i dati dall'archivio anagrafico.", &TfrmCambiali::cmdImportaClick, {}},
         {cmdStampa, "stampa", "Stampa", "Stampa la cambiale su modulo originale.", &TfrmCambiali::cmdStampaClick, {kStampa}},
         {cmdPagamenti, "pagamenti", "Pagamenti", "Registra i pagamenti della cambiale e mostra il residuo e gli interessi legali.", &TfrmCambiali::cmdPagamentiClick, {}},
+        {cmdLettere, "lettere", "Lettere", "Scrive al debitore (avviso di scadenza, sollecito, diffida, dichiarazione di avvenuto pagamento) e registra il protesto e il ricevimento delle lettere.", &TfrmCambiali::cmdLettereClick, {}},
         {cmdGrafici, "grafici", "Grafici", "Mostra i grafici delle cambiali da incassare: per mese e per anzianità dello scaduto.", &TfrmCambiali::cmdGraficiClick, {}},
         {cmdInScadenza, "inscadenza", "In scadenza", "Visualizza il riepilogo delle cambiali in scadenza e di quelle scadute e non pagate.", &TfrmCambiali::cmdInScadenzaClick, {}},
         {cmdScadute, "scadute", "Scadute", "Visualizza il riepilogo delle cambiali scadute e non pagate.", &TfrmCambiali::cmdScaduteClick, {}},
@@ -589,6 +592,25 @@ void TfrmCambiali::cmdPagamentiClick()
     aggiornaDovuto();
 }
 
+void TfrmCambiali::cmdLettereClick()
+{
+    const QString posizione = lblPosizione->text().trimmed();
+    if (posizione.isEmpty() || codifica(recordDaSchermo()) != m_riferimento) {
+        servizi().messaggio(this,
+            QStringLiteral("Salvare la scheda prima di scrivere le lettere: le lettere si "
+                           "riferiscono alla cambiale come è salvata in archivio."));
+        return;
+    }
+    TfrmLettere lettere(posizione.toLongLong(), this);
+    if (!lettere.carica())
+        return;
+    servizi().mostraModale(lettere);
+    if (lettere.ricevuteCambiate()) {
+        m_posizionePagamenti.reset();
+        aggiornaDovuto();
+    }
+}
+
 void TfrmCambiali::cmdGraficiClick()
 {
     TfrmGrafici grafici(this);
@@ -614,15 +636,20 @@ void TfrmCambiali::calcolaDovuto()
     if (m_posizionePagamenti != posizione) {
         m_posizionePagamenti = posizione;
         m_pagamenti.clear();
+        m_diffide.clear();
         m_erroreDatabase.clear();
         if (posizione > 0) {
             try {
                 Database db(servizi().cartellaProgramma());
                 m_pagamenti = Pagamenti::Registro(db).diCambiale(posizione);
+                const ScadenzeLegali::Diffide tutte = Lettere::Registro(db).diffide();
+                if (const auto d = tutte.find(posizione); d != tutte.end())
+                    m_diffide.insert(*d);
             } catch (const ErroreDatabase& e) {
                 m_erroreDatabase = e.messaggio();
             }
         }
+        aggiornaScadenzeLegali();
     }
     QString breve, completo;
     if (!chkPagato->isChecked()) {
@@ -657,8 +684,15 @@ void TfrmCambiali::aggiornaScadenzeLegali()
 {
     QString testo;
     if (!chkPagato->isChecked()) {
-        if (const auto termini = ScadenzeLegali::termini(txtDataSca->text(), m_giorniChiusura))
+        if (auto termini = ScadenzeLegali::termini(txtDataSca->text(), m_giorniChiusura)) {
+            // The demand counts for the note as saved at the position shown.
+            const QString posizione = lblPosizione->text().trimmed();
+            if (!posizione.isEmpty() && m_posizionePagamenti == posizione.toLongLong())
+                ScadenzeLegali::interrompi(*termini,
+                    ScadenzeLegali::ricevutaDi(
+                        m_diffide, posizione.toLongLong(), txtDataSca->text()));
             testo = ScadenzeLegali::testo(*termini);
+        }
     }
     lblScadenzeLegali->setText(testo);
     lblScadenzeLegali->setAccessibleName(

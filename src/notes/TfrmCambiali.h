@@ -4,6 +4,7 @@
 #include "app/schermopieno.h"
 #include "archive/cambiale.h"
 #include "monitoring/calendariolegale.h"
+#include "monitoring/scadenzelegali.h"
 #include "notes/bollo.h"
 #include "pagamenti/interessi.h"
 #include "pagamenti/pagamenti.h"
@@ -52,6 +53,7 @@ private slots:
     void cmdScaduteClick();
     void cmdScadenzeLegaliClick();
     void cmdPagamentiClick();
+    void cmdLettereClick();
     void cmdGraficiClick();
     void cmdEsportaClick();
     void cmdEsciClick();
@@ -110,6 +112,7 @@ private:
     // The payments of the note shown, read once per showing.
     std::optional<qint64> m_posizionePagamenti;
     std::vector<Pagamenti::Pagamento> m_pagamenti;
+    ScadenzeLegali::Diffide m_diffide; // the formal demand received for the note shown
     QString m_erroreDatabase;
     bool m_dovutoInAttesa = false;
 };

@@ -61,6 +61,34 @@ const char* const kPassi[] = {
     // 2: when and on which workstation each payment was entered or last corrected.
     "ALTER TABLE pagamenti ADD COLUMN registrato TEXT NOT NULL DEFAULT '';"
     "ALTER TABLE pagamenti ADD COLUMN postazione TEXT NOT NULL DEFAULT '';",
+    // 3: the letters sent for a note (kind, channel, the day it was produced and the day the
+    // debtor received it) and the protest of a note, each with a copy of what identified it.
+    "CREATE TABLE lettere ("
+    " id INTEGER PRIMARY KEY,"
+    " posizione INTEGER NOT NULL,"
+    " tipo TEXT NOT NULL,"
+    " canale TEXT NOT NULL,"
+    " data TEXT NOT NULL,"
+    " ricevuta TEXT NOT NULL DEFAULT '',"
+    " debitore TEXT NOT NULL DEFAULT '',"
+    " codfisc TEXT NOT NULL DEFAULT '',"
+    " scadenza TEXT NOT NULL DEFAULT '',"
+    " somma TEXT NOT NULL DEFAULT '',"
+    " registrato TEXT NOT NULL DEFAULT '',"
+    " postazione TEXT NOT NULL DEFAULT '');"
+    "CREATE INDEX lettere_posizione ON lettere(posizione);"
+    "CREATE TABLE protesti ("
+    " posizione INTEGER PRIMARY KEY,"
+    " data TEXT NOT NULL,"
+    " ufficiale TEXT NOT NULL DEFAULT '',"
+    " repertorio TEXT NOT NULL DEFAULT '',"
+    " spese INTEGER NOT NULL DEFAULT 0,"
+    " debitore TEXT NOT NULL DEFAULT '',"
+    " codfisc TEXT NOT NULL DEFAULT '',"
+    " scadenza TEXT NOT NULL DEFAULT '',"
+    " somma TEXT NOT NULL DEFAULT '',"
+    " registrato TEXT NOT NULL DEFAULT '',"
+    " postazione TEXT NOT NULL DEFAULT '');",
 };
 static_assert(std::size(kPassi) == Database::kVersione);
 

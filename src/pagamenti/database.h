@@ -33,15 +33,15 @@ private:
 };
 
 // Tirvanto.db in the program folder: SQLite through Qt SQL, for what the two archives never
-// held (payments). One object lives for one user action, as the archives do. The rollback
-// journal is used rather than WAL, which does not work on a folder shared over the network;
-// a writer waits up to five seconds for another workstation. A file that does not open, is
+// held (payments, letters, protests). One object lives for one user action, as the archives do. The
+// rollback journal is used rather than WAL, which does not work on a folder shared over the
+// network; a writer waits up to five seconds for another workstation. A file that does not open, is
 // damaged or comes from a newer version is never recreated nor written: the error says so.
 class Database
 {
 public:
     /** The schema this program writes; older files are brought up to it on opening. */
-    static constexpr int kVersione = 2;
+    static constexpr int kVersione = 3;
 
     /** Opens (or creates) the database of `cartella` (ending with a separator) and brings its
      *  schema up to date; throws ErroreDatabase. */

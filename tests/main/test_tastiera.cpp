@@ -120,9 +120,9 @@ void TestTastiera::ordineDelTab_data()
         << "registro"
         << "txtNote"
         << QStringList { "cmdNuovo", "cmdDuplica", "cmdPianoRate", "cmdFile", "cmdSalva",
-               "cmdTrova", "cmdImporta", "cmdStampa", "cmdPagamenti", "cmdGrafici", "cmdInScadenza",
-               "cmdScadute", "cmdEsporta", "cmdGuida", "cmdEsci", "cmdPrimo", "cmdIndietro",
-               "cmdAvanti", "cmdUltimo", "cmdScadenzeLegali", "txtLuogo" };
+               "cmdTrova", "cmdImporta", "cmdStampa", "cmdPagamenti", "cmdLettere", "cmdGrafici",
+               "cmdInScadenza", "cmdScadute", "cmdEsporta", "cmdGuida", "cmdEsci", "cmdPrimo",
+               "cmdIndietro", "cmdAvanti", "cmdUltimo", "cmdScadenzeLegali", "txtLuogo" };
     QTest::newRow("anagrafica: ogni controllo accanto alla sua casella")
         << "anagrafica"
         << "txtTel"
