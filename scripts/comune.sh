@@ -4,7 +4,7 @@ set -euo pipefail
 RADICE=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 PACCHETTI=(cmake ninja-build g++ git qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev
     fonts-liberation fonts-dejavu-core poppler-utils clang-format xvfb xauth pkgconf
-    libxlsxwriter-dev python3-openpyxl libqt6sql6-sqlite)
+    libxlsxwriter-dev python3-openpyxl libqt6sql6-sqlite xdg-utils)
 
 installa_mancanti() {
     local mancanti=() p

@@ -81,7 +81,7 @@ TfrmLettere::TfrmLettere(qint64 posizione, QWidget* parent)
     // The letter.
     optAvviso = new QRadioButton(QStringLiteral("&Avviso di scadenza"));
     optSollecito = new QRadioButton(QStringLiteral("S&ollecito di pagamento"));
-    optDiffida = new QRadioButton(QStringLiteral("&Diffida ad adempiere e costituzione in mora"));
+    optDiffida = new QRadioButton(QStringLiteral("Di&ffida ad adempiere e costituzione in mora"));
     optDichiarazione = new QRadioButton(
         QStringLiteral("Dic&hiarazione di avvenuto pagamento (cancellazione del protesto)"));
     m_tipi = new QButtonGroup(this);
@@ -135,16 +135,16 @@ TfrmLettere::TfrmLettere(qint64 posizione, QWidget* parent)
     txtSpese->setPlaceholderText(QStringLiteral("es. 35,50"));
     txtSpese->setMaxLength(18);
     txtSpese->setAlignment(Qt::AlignRight);
-    cmdSalvaProtesto = pulsante(QStringLiteral("Salva p&rotesto"),
+    cmdSalvaProtesto = pulsante(QStringLiteral("Sa&lva protesto"),
         QStringLiteral("Registra i dati del protesto: entrano nella diffida (spese) e nella "
                        "dichiarazione di avvenuto pagamento."));
     cmdRimuoviProtesto = pulsante(
         QStringLiteral("Rimuovi protesto"), QStringLiteral("Cancella i dati del protesto."));
     auto* riquadroProtesto = new QGroupBox(QStringLiteral("Protesto"));
     auto* grigliaProtesto = new QGridLayout(riquadroProtesto);
-    grigliaProtesto->addWidget(etichetta(QStringLiteral("Da&ta"), txtDataProtesto), 0, 0);
+    grigliaProtesto->addWidget(etichetta(QStringLiteral("&Data"), txtDataProtesto), 0, 0);
     grigliaProtesto->addWidget(txtDataProtesto, 0, 1);
-    grigliaProtesto->addWidget(etichetta(QStringLiteral("Re&pertorio n."), txtRepertorio), 0, 2);
+    grigliaProtesto->addWidget(etichetta(QStringLiteral("&Repertorio n."), txtRepertorio), 0, 2);
     grigliaProtesto->addWidget(txtRepertorio, 0, 3);
     grigliaProtesto->addWidget(etichetta(QStringLiteral("Spese €"), txtSpese), 0, 4);
     grigliaProtesto->addWidget(txtSpese, 0, 5);
@@ -287,6 +287,8 @@ bool TfrmLettere::carica()
     }
     scegliTipo();
     mostraRegistro();
+    // The letter the note calls for has the focus: Space or a click chooses another.
+    m_tipi->checkedButton()->setFocus(Qt::OtherFocusReason);
     return true;
 }
 
