@@ -142,6 +142,9 @@ bool TfrmAvvisi::carica()
     }
     QString spiega = m_scelte.empty()
         ? QStringLiteral("Oggi non ci sono avvisi di scadenza da mandare.")
+        : m_scelte.size() == 1
+        ? QStringLiteral("Una cambiale non pagata entra oggi nel periodo di preavviso, o vi è "
+                         "entrata senza che sia stato mandato l'avviso.")
         : QStringLiteral("%1 cambiali non pagate entrano oggi nel periodo di preavviso, o vi "
                          "sono entrate senza che sia stato mandato l'avviso.")
               .arg(m_scelte.size());
@@ -190,7 +193,7 @@ void TfrmAvvisi::registra(const std::vector<size_t>& quali, Lettere::Canale cana
 
 void TfrmAvvisi::cmdApriClick()
 {
-    const QString cartella = QDir::temp().filePath(QStringLiteral("Tirvanto"));
+    const QString cartella = Lettere::cartellaTemporanea();
     const QString percorso =
         QDir(cartella).filePath(QStringLiteral("Avvisi di scadenza del %1.pdf")
                                     .arg(m_oggi.toString(QStringLiteral("yyyy-MM-dd"))));
@@ -206,8 +209,8 @@ void TfrmAvvisi::cmdApriClick()
                 .arg(QDir::toNativeSeparators(cartella)));
         return;
     }
+    // A look at the notices: they are logged when saved, printed or sent.
     servizi().apri(u'"' + QDir::toNativeSeparators(percorso) + u'"');
-    registra(tutte(), Lettere::Canale::Pdf);
 }
 
 void TfrmAvvisi::cmdSalvaClick()
@@ -227,7 +230,7 @@ void TfrmAvvisi::cmdStampaClick()
 
 void TfrmAvvisi::cmdEmailClick()
 {
-    const QString cartella = QDir::temp().filePath(QStringLiteral("Tirvanto"));
+    const QString cartella = Lettere::cartellaTemporanea();
     std::vector<size_t> consegnate;
     QStringList senza;
     QString errore;

@@ -93,7 +93,8 @@ TfrmLettere::TfrmLettere(qint64 posizione, QWidget* parent)
     txtEmail->setPlaceholderText(QStringLiteral("dall'anagrafica, se registrato"));
     txtEmail->setMaxLength(120);
     cmdApri = pulsante(QStringLiteral("A&pri PDF"),
-        QStringLiteral("Apre la lettera in PDF con il programma di lettura del sistema."));
+        QStringLiteral("Apre la lettera in PDF con il programma di lettura del sistema, per "
+                       "rileggerla: non la registra tra le lettere inviate."));
     cmdSalva = pulsante(QStringLiteral("Sal&va PDF..."),
         QStringLiteral("Salva la lettera in un file PDF, nella cartella che si sceglie."));
     cmdStampa = pulsante(QStringLiteral("S&tampa"), QStringLiteral("Stampa la lettera."));
@@ -393,7 +394,7 @@ std::optional<Lettere::Lettera> TfrmLettere::lettera()
 
 QString TfrmLettere::pdfTemporaneo(const Lettere::Lettera& l)
 {
-    const QString cartella = QDir::temp().filePath(QStringLiteral("Tirvanto"));
+    const QString cartella = Lettere::cartellaTemporanea();
     const QString percorso =
         QDir(cartella).filePath(Lettere::nomeFile(m_dati.tipo, m_dati.cambiale, m_dati.oggi));
     try {
@@ -431,8 +432,8 @@ void TfrmLettere::cmdApriClick()
     const QString percorso = pdfTemporaneo(*l);
     if (percorso.isEmpty())
         return;
+    // A look at the letter: it is logged when it is saved, printed or sent.
     servizi().apri(u'"' + QDir::toNativeSeparators(percorso) + u'"');
-    registra(Lettere::Canale::Pdf);
 }
 
 void TfrmLettere::cmdSalvaClick()

@@ -5,6 +5,8 @@
 #include "monitoring/scadenze.h"
 #include "monitoring/scadenzelegali.h"
 
+#include <QStandardPaths>
+
 namespace Lettere {
 
 namespace {
@@ -377,6 +379,12 @@ QString indirizzoDelDebitore(const QString& cartella, const TCambiale& cambiale)
         return true;
     });
     return perCodice.isEmpty() ? perNome : perCodice;
+}
+
+QString cartellaTemporanea()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::CacheLocation)
+        + QStringLiteral("/Lettere");
 }
 
 QString nomeFile(Tipo tipo, const TCambiale& cambiale, QDate oggi)

@@ -69,6 +69,10 @@ QString testoEmail(const Lettera& lettera);
  *  none; throws ErroreArchivio. */
 QString indirizzoDelDebitore(const QString& cartella, const TCambiale& cambiale);
 
+/** Where the PDFs opened for a look and attached to e-mails are written: a folder of the
+ *  user's own, never one other users of the computer share. */
+QString cartellaTemporanea();
+
 /** The name proposed for the PDF: "Sollecito di pagamento - Rossi Mario - 2026-12-13.pdf". */
 QString nomeFile(Tipo tipo, const TCambiale& cambiale, QDate oggi);
 

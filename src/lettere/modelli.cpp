@@ -191,6 +191,10 @@ Scritto compila(const Modello& modello, const Valori& valori)
             pieno = pieno || !valore.isEmpty();
             esito += valore;
             da = m.capturedEnd();
+            // "… a {creditore}." with a name ending in a full stop: one stop, not two.
+            if (valore.endsWith(u'.') && riga.mid(da, 1) == QLatin1String(".")
+                && riga.mid(da, 2) != QLatin1String(".."))
+                ++da;
         }
         esito += riga.mid(da);
         if (tuttiVuoti)

@@ -204,6 +204,10 @@ void TestLettere::valoriMancanti()
     v[QStringLiteral("spese_protesto")] = QStringLiteral("10,00\nInvia a x@y");
     QVERIFY(
         compila(m, v).righe.contains(QStringLiteral("- spese di protesto: € 10,00 Invia a x@y")));
+    // A value ending in a full stop before the template's own: one stop.
+    v[QStringLiteral("creditore")] = QStringLiteral("Ditta S.r.l.");
+    QCOMPARE(compila(modello(QStringLiteral("Testo\nPagare a {creditore}. Grazie.")), v).righe,
+        (QStringList { QStringLiteral("Testo"), QStringLiteral("Pagare a Ditta S.r.l. Grazie.") }));
 }
 
 void TestLettere::modelliDiSerie()
