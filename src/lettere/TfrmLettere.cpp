@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -33,6 +34,16 @@ namespace {
 QString giorno(QDate data)
 {
     return data.isValid() ? data.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+}
+
+// What is wrong with a date typed as `testo`: a day that does not exist, or another form.
+QString dataErrata(const QString& testo, const QString& cosa)
+{
+    static const QRegularExpression forma(QStringLiteral("^\\d{1,2}/\\d{1,2}/\\d{4}$"));
+    if (forma.match(testo.trimmed()).hasMatch())
+        return QStringLiteral("La %1 %2 non esiste: controllare il giorno e il mese.")
+            .arg(cosa, testo.trimmed());
+    return QStringLiteral("Scrivere la %1 nella forma gg/mm/aaaa.").arg(cosa);
 }
 
 QLabel* etichetta(const QString& testo, QWidget* compagno)
@@ -286,6 +297,7 @@ bool TfrmLettere::carica()
         txtRepertorio->setText(p->repertorio);
         txtSpese->setText(p->spese > 0 ? Pagamenti::testoEuro(p->spese) : QString());
     }
+    cmdRimuoviProtesto->setEnabled(m_dati.protesto.has_value());
     scegliTipo();
     mostraRegistro();
     // The letter the note calls for has the focus: Space or a click chooses another.
@@ -498,6 +510,12 @@ void TfrmLettere::cmdSalvaProtestoClick()
 {
     Lettere::Protesto p;
     p.data = Pagamenti::leggiData(txtDataProtesto->text());
+    if (!p.data.isValid() && !txtDataProtesto->text().trimmed().isEmpty()) {
+        servizi().messaggio(
+            this, dataErrata(txtDataProtesto->text(), QStringLiteral("data del protesto")));
+        txtDataProtesto->setFocus();
+        return;
+    }
     p.ufficiale = txtUfficiale->text().simplified();
     p.repertorio = txtRepertorio->text().simplified();
     if (!txtSpese->text().trimmed().isEmpty()) {
@@ -519,6 +537,7 @@ void TfrmLettere::cmdSalvaProtestoClick()
     if (conDatabase(
             [&](Lettere::Registro& r) { r.salvaProtesto(m_posizione, m_dati.cambiale, p); })) {
         m_dati.protesto = p;
+        cmdRimuoviProtesto->setEnabled(true);
         txtSpese->setText(p.spese > 0 ? Pagamenti::testoEuro(p.spese) : QString());
         servizi().informazione(this, QStringLiteral("I dati del protesto sono stati registrati."));
     }
@@ -538,6 +557,8 @@ void TfrmLettere::cmdRimuoviProtestoClick()
         m_dati.protesto.reset();
         for (QLineEdit* c : { txtDataProtesto, txtUfficiale, txtRepertorio, txtSpese })
             c->clear();
+        cmdRimuoviProtesto->setEnabled(false);
+        txtDataProtesto->setFocus();
     }
 }
 
@@ -554,8 +575,7 @@ void TfrmLettere::cmdRicevutaClick()
     const QString scritta = txtRicevuta->text().trimmed();
     const QDate ricevuta = Pagamenti::leggiData(scritta);
     if (!scritta.isEmpty() && !ricevuta.isValid()) {
-        servizi().messaggio(
-            this, QStringLiteral("Scrivere la data di ricevimento nella forma gg/mm/aaaa."));
+        servizi().messaggio(this, dataErrata(scritta, QStringLiteral("data di ricevimento")));
         txtRicevuta->setFocus();
         return;
     }

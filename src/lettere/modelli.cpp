@@ -33,6 +33,14 @@ const char* risorsa(Tipo tipo)
     return ":/modelli/dichiarazione.txt";
 }
 
+// A brace opening a name that no brace closes: "{importo," or "{scadenza" at the line's end.
+const QRegularExpression& aperto()
+{
+    static const QRegularExpression re(
+        QStringLiteral("\\{[A-Za-z_][A-Za-z0-9_]*(?![A-Za-z0-9_}])"));
+    return re;
+}
+
 bool conosciuto(const QString& nome)
 {
     for (const Segnaposto& s : segnaposti()) {
@@ -121,6 +129,8 @@ Letto leggiModello(const QString& testo, const QString& nomeFile)
 {
     Modello modello;
     bool conOggetto = false;
+    QList<std::pair<QString, int>> sconosciuti; // each with its line
+    std::optional<std::pair<QString, int>> nonChiuso;
     QStringList righe = testo.split(u'\n');
     int numero = 0;
     for (QString riga : righe) {
@@ -133,15 +143,10 @@ Letto leggiModello(const QString& testo, const QString& nomeFile)
             continue;
         for (const QRegularExpressionMatch& m : segnaposto().globalMatch(riga)) {
             if (!conosciuto(m.captured(1)))
-                return { std::nullopt,
-                    QStringLiteral("Il modello «%1» contiene alla riga %2 il segnaposto %3, che "
-                                   "il programma non conosce. Correggerlo nel file, nella "
-                                   "cartella «%4» del programma: i segnaposto ammessi sono "
-                                   "elencati nella guida, al capitolo sulle lettere.")
-                        .arg(nomeFile)
-                        .arg(numero)
-                        .arg(m.captured(0), QLatin1String(kCartellaModelli)) };
+                sconosciuti.append({ m.captured(0), numero });
         }
+        if (const QRegularExpressionMatch m = aperto().match(riga); m.hasMatch() && !nonChiuso)
+            nonChiuso = std::pair { m.captured(0), numero };
         if (!conOggetto && riga.startsWith(QLatin1String("Oggetto:"), Qt::CaseInsensitive)) {
             modello.oggetto = riga.mid(8).trimmed();
             conOggetto = true;
@@ -149,6 +154,35 @@ Letto leggiModello(const QString& testo, const QString& nomeFile)
         }
         modello.righe.append(riga.trimmed().isEmpty() ? QString() : riga.trimmed());
     }
+    const QString dove = QStringLiteral("Correggere il file, nella cartella «%1» del programma: i "
+                                        "segnaposto ammessi sono elencati nella guida, al "
+                                        "capitolo sulle lettere.")
+                             .arg(QLatin1String(kCartellaModelli));
+    if (sconosciuti.size() == 1)
+        return { std::nullopt,
+            QStringLiteral("Il modello «%1» contiene alla riga %2 il segnaposto %3, che il "
+                           "programma non conosce. ")
+                    .arg(nomeFile)
+                    .arg(sconosciuti[0].second)
+                    .arg(sconosciuti[0].first)
+                + dove };
+    if (!sconosciuti.isEmpty()) {
+        QStringList elenco;
+        for (const auto& [nome, riga] : sconosciuti)
+            elenco << QStringLiteral("%1 (riga %2)").arg(nome).arg(riga);
+        return { std::nullopt,
+            QStringLiteral("Il modello «%1» contiene segnaposto che il programma non conosce: %2. ")
+                    .arg(nomeFile, elenco.join(QStringLiteral(", ")))
+                + dove };
+    }
+    if (nonChiuso)
+        return { std::nullopt,
+            QStringLiteral("Il modello «%1» contiene alla riga %2 «%3», un segnaposto senza la "
+                           "graffa di chiusura: si scrive per esempio {importo}. ")
+                    .arg(nomeFile)
+                    .arg(nonChiuso->second)
+                    .arg(nonChiuso->first)
+                + dove };
     if (std::none_of(modello.righe.begin(), modello.righe.end(),
             [](const QString& r) { return !r.isEmpty(); }))
         return { std::nullopt,

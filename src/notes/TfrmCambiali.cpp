@@ -212,7 +212,7 @@ void TfrmCambiali::impostaPulsanti()
         {cmdImporta, "importa", "Importa dati", "Importa i dati dall'archivio anagrafico.", &TfrmCambiali::cmdImportaClick, {}},
         {cmdStampa, "stampa", "Stampa", "Stampa la cambiale su modulo originale.", &TfrmCambiali::cmdStampaClick, {kStampa}},
         {cmdPagamenti, "pagamenti", "Pagamenti", "Registra i pagamenti della cambiale e mostra il residuo e gli interessi legali.", &TfrmCambiali::cmdPagamentiClick, {}},
-        {cmdLettere, "lettere", "Lettere", "Scrive al debitore (avviso di scadenza, sollecito, diffida, dichiarazione di avvenuto pagamento) e registra il protesto e il ricevimento delle lettere.", &TfrmCambiali::cmdLettereClick, {}},
+        {cmdLettere, "lettere", "Lettere", "Avviso, sollecito, diffida e dichiarazione di pagamento al debitore; il protesto e i ricevimenti.", &TfrmCambiali::cmdLettereClick, {}},
         {cmdGrafici, "grafici", "Grafici", "Mostra i grafici delle cambiali da incassare: per mese e per anzianità dello scaduto.", &TfrmCambiali::cmdGraficiClick, {}},
         {cmdInScadenza, "inscadenza", "In scadenza", "Visualizza il riepilogo delle cambiali in scadenza e di quelle scadute e non pagate.", &TfrmCambiali::cmdInScadenzaClick, {}},
         {cmdScadute, "scadute", "Scadute", "Visualizza il riepilogo delle cambiali scadute e non pagate.", &TfrmCambiali::cmdScaduteClick, {}},
@@ -682,7 +682,7 @@ void TfrmCambiali::calcolaDovuto()
 // note or a due date that does not read.
 void TfrmCambiali::aggiornaScadenzeLegali()
 {
-    QString testo;
+    QString testo, breve;
     if (!chkPagato->isChecked()) {
         if (auto termini = ScadenzeLegali::termini(txtDataSca->text(), m_giorniChiusura)) {
             // The demand counts for the note as saved at the position shown.
@@ -692,9 +692,18 @@ void TfrmCambiali::aggiornaScadenzeLegali()
                     ScadenzeLegali::ricevutaDi(
                         m_diffide, posizione.toLongLong(), txtDataSca->text()));
             testo = ScadenzeLegali::testo(*termini);
+            // Once a demand was received the protest is long past: the line keeps what
+            // matters, the moved prescription and why, so that it fits under the form.
+            if (termini->interrotta.isValid())
+                breve = QStringLiteral("Prescrizione %1 (interrotta dalla diffida ricevuta il %2)")
+                            .arg(termini->prescrizione.toString(QStringLiteral("dd/MM/yyyy")),
+                                termini->interrotta.toString(QStringLiteral("dd/MM/yyyy")));
         }
     }
-    lblScadenzeLegali->setText(testo);
+    lblScadenzeLegali->setText(breve.isEmpty() ? testo : breve);
+    lblScadenzeLegali->setToolTip(testo.isEmpty()
+            ? ScadenzeLegali::kNotaProtesto
+            : testo + QStringLiteral("\n\n") + ScadenzeLegali::kNotaProtesto);
     lblScadenzeLegali->setAccessibleName(
         testo.isEmpty() ? QStringLiteral("Scadenze legali: nessuna") : testo);
 }

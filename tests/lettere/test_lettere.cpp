@@ -170,6 +170,12 @@ void TestLettere::segnapostoSconosciuto_data()
     QTest::newRow("nel testo") << QStringLiteral(
         "# nota {ignorata}\nOggetto: x\n\nPagare {importo_lettere}.")
                                << QStringLiteral("{importo_lettere}") << 4;
+    QTest::newRow("più di uno") << QStringLiteral("Oggetto: x\n{pippo}\n\n{Importo} e {pippo}")
+                                << QStringLiteral(
+                                       "{pippo} (riga 2), {Importo} (riga 4), {pippo} (riga 4)")
+                                << 0;
+    QTest::newRow("graffa non chiusa") << QStringLiteral("Oggetto: x\nPagare € {importo, grazie.")
+                                       << QStringLiteral("alla riga 2 «{importo»") << 0;
     QTest::newRow("nell'oggetto") << QStringLiteral("Oggetto: {Scadenza}\nTesto")
                                   << QStringLiteral("{Scadenza}") << 1;
 }
@@ -182,7 +188,8 @@ void TestLettere::segnapostoSconosciuto()
     const Letto l = leggiModello(testo, QStringLiteral("Sollecito di pagamento.txt"));
     QVERIFY(!l.modello);
     QVERIFY2(l.errore.contains(nome), qPrintable(l.errore));
-    QVERIFY(l.errore.contains(QStringLiteral("alla riga %1 ").arg(riga)));
+    if (riga > 0)
+        QVERIFY(l.errore.contains(QStringLiteral("alla riga %1 ").arg(riga)));
     QVERIFY(l.errore.contains(QStringLiteral("«Sollecito di pagamento.txt»")));
 }
 

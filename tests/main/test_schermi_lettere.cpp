@@ -29,6 +29,7 @@ private slots:
     void cleanup();
     void diffidaRicevutaSpostaLaPrescrizione();
     void dalleListeEAvvisiDelGiorno();
+    void protestoNellaDiffida();
 
 private:
     QString cartella() const { return m_servizi->cartellaProgramma(); }
@@ -196,6 +197,44 @@ void TestSchermiLettere::dalleListeEAvvisiDelGiorno()
     m_servizi->momento = m_servizi->momento.addDays(1);
     QVERIFY(domani.carica());
     QCOMPARE(domani.grdAvvisi->rowCount(), 0);
+}
+
+void TestSchermiLettere::protestoNellaDiffida()
+{
+    TfrmLettere d(1, frmCambiali);
+    QVERIFY(d.carica());
+    QVERIFY(!d.cmdRimuoviProtesto->isEnabled());
+    // A day that does not exist is named as such; Return in any protest box saves.
+    QTest::keyClicks(d.txtDataProtesto, QStringLiteral("31/02/2026"));
+    QTest::keyClick(d.txtDataProtesto, Qt::Key_Return);
+    QCOMPARE(m_servizi->testi().last(),
+        QStringLiteral(
+            "La data del protesto 31/02/2026 non esiste: controllare il giorno e il mese."));
+    d.txtDataProtesto->setText(QStringLiteral("02/12/2025"));
+    QTest::keyClicks(d.txtUfficiale, QStringLiteral("Notaio Bianchi"));
+    QTest::keyClicks(d.txtRepertorio, QStringLiteral("1234/56"));
+    QTest::keyClicks(d.txtSpese, QStringLiteral("35,5"));
+    QTest::keyClick(d.txtSpese, Qt::Key_Return);
+    QCOMPARE(
+        m_servizi->testi().last(), QStringLiteral("I dati del protesto sono stati registrati."));
+    QVERIFY(d.cmdRimuoviProtesto->isEnabled());
+    QCOMPARE(d.txtSpese->text(), QStringLiteral("35,50"));
+
+    // Opening the letter to read it logs nothing; saving it does, with the protest's costs.
+    d.optDiffida->setChecked(true);
+    QTest::mouseClick(d.cmdApri, Qt::LeftButton);
+    QVERIFY(
+        m_servizi->aperti.last().contains(QStringLiteral("Diffida ad adempiere - Rossi Mario")));
+    QCOMPARE(d.grdLettere->rowCount(), 0);
+    m_servizi->fileDaSalvare = cartella() + QStringLiteral("diffida.pdf");
+    QTest::mouseClick(d.cmdSalva, Qt::LeftButton);
+    QCOMPARE(d.grdLettere->rowCount(), 1);
+    QVERIFY(pdf(m_servizi->fileDaSalvare).contains(QStringLiteral("spese di protesto: € 35,50")));
+    // The declaration waits for the payment.
+    d.optDichiarazione->setChecked(true);
+    QTest::mouseClick(d.cmdSalva, Qt::LeftButton);
+    QVERIFY(m_servizi->testi().last().contains(QStringLiteral("non risulta pagata")));
+    QCOMPARE(d.grdLettere->rowCount(), 1);
 }
 
 QTEST_MAIN(TestSchermiLettere)
