@@ -184,27 +184,36 @@ void dipingiPagina(QPainter& pittore, QTextDocument& doc, int indice, const QRec
     pittore.setClipRect(QRectF(0, alto, area.width(), area.height()));
     pittore.setPen(Qt::black);
     // A line is on the page its middle is on: a line moved to the top of a page may sit a
-    // rounding error above the edge.
-    const auto mezzo = [](const QTextLayout* l, const QTextLine& riga) {
-        return l->position().y() + riga.y() + riga.height() / 2;
+    // rounding error above the edge. A block's lines count from its origin in the document
+    // (a table cell's layout counts from the cell).
+    const auto mezzo = [](QPointF origine, const QTextLine& riga) {
+        return origine.y() + riga.y() + riga.height() / 2;
     };
     double inizio = alto; // where the layout takes over
-    for (auto it = doc.rootFrame()->begin(); !it.atEnd(); ++it) {
-        const QTextBlock b = it.currentBlock();
-        const QTextLayout* l = b.isValid() ? b.layout() : nullptr;
+    // Every block in document order, the cells of a table row after row among them: a row
+    // that goes on from the page before is a paragraph begun there, cell by cell.
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        const QTextLayout* l = b.layout();
         if (!l || l->lineCount() == 0)
-            continue; // a table, or an empty layout
-        if (mezzo(l, l->lineAt(0)) >= alto)
-            break; // this block and the rest start on this page or later
+            continue; // an empty layout
+        const QPointF origine =
+            doc.documentLayout()->blockBoundingRect(b).topLeft() - l->boundingRect().topLeft();
+        if (mezzo(origine, l->lineAt(0)) >= alto) {
+            if (b.blockFormat().isTableCellFormat() || doc.frameAt(b.position()) != doc.rootFrame())
+                continue; // a cell of a later row: the paragraphs after the table decide
+            break;        // this block and the rest start on this page or later
+        }
         for (int i = 0; i < l->lineCount(); ++i) {
             const QTextLine riga = l->lineAt(i);
-            if (mezzo(l, riga) >= basso) {
+            if (mezzo(origine, riga) >= basso) {
+                if (doc.frameAt(b.position()) != doc.rootFrame())
+                    break; // a cell that goes on: its row's other cells may still start here
                 pittore.restore(); // the paragraph fills this page and goes on
                 return;
             }
-            if (mezzo(l, riga) >= alto) {
-                riga.draw(&pittore, l->position());
-                inizio = std::max(inizio, l->position().y() + riga.y() + riga.height());
+            if (mezzo(origine, riga) >= alto) {
+                riga.draw(&pittore, origine);
+                inizio = std::max(inizio, origine.y() + riga.y() + riga.height());
             }
         }
     }
