@@ -30,6 +30,7 @@ private slots:
     void diffidaRicevutaSpostaLaPrescrizione();
     void dalleListeEAvvisiDelGiorno();
     void protestoNellaDiffida();
+    void tastieraELettoreDiSchermo();
 
 private:
     QString cartella() const { return m_servizi->cartellaProgramma(); }
@@ -235,6 +236,55 @@ void TestSchermiLettere::protestoNellaDiffida()
     QTest::mouseClick(d.cmdSalva, Qt::LeftButton);
     QVERIFY(m_servizi->testi().last().contains(QStringLiteral("non risulta pagata")));
     QCOMPARE(d.grdLettere->rowCount(), 1);
+}
+
+void TestSchermiLettere::tastieraELettoreDiSchermo()
+{
+    m_servizi->allaModale = [&](QDialog& dialogo) {
+        auto& d = dynamic_cast<TfrmLettere&>(dialogo);
+        // The letter the note calls for has the focus; Tab goes on through the commands.
+        QCOMPARE(d.focusWidget(), d.optSollecito);
+        const QList<QWidget*> ordine { d.txtEmail, d.cmdApri, d.cmdSalva, d.cmdStampa, d.cmdEmail,
+            d.cmdModello, d.txtDataProtesto, d.txtRepertorio, d.txtSpese, d.txtUfficiale,
+            d.cmdSalvaProtesto, d.cmdRimuoviProtesto, d.cboMostra, d.grdLettere, d.txtRicevuta,
+            d.cmdRicevuta, d.cmdChiudi };
+        auto dopo = [](QWidget* w) {
+            do
+                w = w->nextInFocusChain();
+            while (!(w->focusPolicy() & Qt::TabFocus));
+            return w;
+        };
+        for (qsizetype i = 1; i < ordine.size(); ++i)
+            QCOMPARE(dopo(ordine[i - 1]), ordine[i]);
+        // Each underlined letter once; every box named for a screen reader.
+        QString lettere;
+        for (QWidget* w : d.findChildren<QWidget*>()) {
+            QString testo;
+            if (auto* p = qobject_cast<QAbstractButton*>(w))
+                testo = p->text();
+            else if (auto* l = qobject_cast<QLabel*>(w); l && l->buddy())
+                testo = l->text();
+            const qsizetype e = testo.indexOf(u'&');
+            if (e >= 0) {
+                QVERIFY2(!lettere.contains(testo.at(e + 1).toLower()), qPrintable(testo));
+                lettere += testo.at(e + 1).toLower();
+            }
+            if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w)
+                || qobject_cast<QTableWidget*>(w))
+                QVERIFY2(!w->accessibleName().isEmpty(), w->metaObject()->className());
+        }
+        // Alt and a letter reaches its control.
+        QApplication::setActiveWindow(&d);
+        QVERIFY(QTest::qWaitForWindowActive(&d));
+        QTest::keyClick(&d, Qt::Key_F, Qt::AltModifier);
+        QTRY_VERIFY(
+            d.optDiffida->isChecked()); // a button pressed by its letter clicks a moment later
+        QTest::keyClick(&d, Qt::Key_C, Qt::AltModifier);
+        QCOMPARE(d.focusWidget(), d.txtRicevuta);
+    };
+    frmCambiali->showMaximized();
+    QTest::mouseClick(frmCambiali->cmdPrimo, Qt::LeftButton);
+    QTest::mouseClick(frmCambiali->cmdLettere, Qt::LeftButton);
 }
 
 QTEST_MAIN(TestSchermiLettere)
