@@ -10,9 +10,18 @@ namespace ScadenzeLegali {
 
 namespace {
 
+// "dd/MM/yyyy" by hand: the list writes four dates on each of tens of thousands of lines, and
+// QDate::toString() with a format costs more than the rest of the line.
 QString data(QDate giorno)
 {
-    return giorno.toString(QStringLiteral("dd/MM/yyyy"));
+    int anno = 0, mese = 0, di = 0;
+    giorno.getDate(&anno, &mese, &di);
+    if (!giorno.isValid() || anno < 1000 || anno > 9999)
+        return giorno.toString(QStringLiteral("dd/MM/yyyy"));
+    const auto cifra = [](int n) { return char16_t(u'0' + n % 10); };
+    const char16_t testo[] = { cifra(di / 10), cifra(di), u'/', cifra(mese / 10), cifra(mese), u'/',
+        cifra(anno / 1000), cifra(anno / 100), cifra(anno / 10), cifra(anno) };
+    return QString(reinterpret_cast<const QChar*>(testo), 10);
 }
 
 // Where a note goes in the list: its next term, then the note itself.
@@ -72,11 +81,13 @@ QString testo(const Termini& t)
 Situazione situazione(const Termini& t, QDate oggi, const CalendarioLegale::GiorniChiusura& propri)
 {
     Situazione s;
-    s.giorniAlProtesto = CalendarioLegale::giorniLavorativi(oggi, t.protestoEntro, propri);
     // giorniLavorativi() counts the open days after today: today itself, when it is the last
-    // day, counts as 0 days left, and a closed today before the term changes nothing.
-    if (oggi > t.protestoEntro)
-        s.giorniAlProtesto = std::min(s.giorniAlProtesto, -1);
+    // day, counts as 0 days left, and a closed today before the term changes nothing. A term
+    // past is only past: counting the days since, one by one over the years of an old note,
+    // would cost the list seconds on a large archive.
+    s.giorniAlProtesto = oggi > t.protestoEntro
+        ? -1
+        : CalendarioLegale::giorniLavorativi(oggi, t.protestoEntro, propri);
     s.giorniAllaPrescrizione = int(oggi.daysTo(t.prescrizione));
     s.protestoVicino = oggi <= t.protestoEntro && s.giorniAlProtesto <= kGiorniProtesto;
     s.prescrizioneVicina =
@@ -91,28 +102,46 @@ Situazione situazione(const Termini& t, QDate oggi, const CalendarioLegale::Gior
 QString riga(const TCambiale& c, const Termini& t, const Situazione& s)
 {
     // What decides comes first, so it shows without scrolling: the mark, the debtor, the two
-    // terms; then the due date, the first day of payment and the amount.
-    QString segno(kLarghezzaSegno, u' ');
+    // terms; then the due date, the first day of payment and the amount. Built in one string:
+    // the list makes tens of thousands of these lines.
+    QString riga;
+    riga.reserve(200);
+    const auto colonna = [&riga](QStringView testo, int larghezza) {
+        const QStringView tagliato = Testo::tagliata(testo).left(larghezza);
+        riga += tagliato;
+        for (qsizetype k = tagliato.size(); k < larghezza; ++k)
+            riga += u' ';
+    };
     if (s.protestoVicino)
-        segno = Righe::colonna(QStringLiteral("» PROTESTO"), kLarghezzaSegno);
+        colonna(u"» PROTESTO", kLarghezzaSegno);
     else if (s.prescrizioneVicina)
-        segno = Righe::colonna(QStringLiteral("» PRESCRIVE"), kLarghezzaSegno);
-    const QString protesto = s.giorniAlProtesto >= 0
-        ? QStringLiteral("(%1 gg lav.)").arg(s.giorniAlProtesto)
-        : QStringLiteral("(scaduto)");
-    const QString prescrizione = s.giorniAllaPrescrizione >= 0
-        ? QStringLiteral("(%1 gg)").arg(s.giorniAllaPrescrizione)
-        : QStringLiteral("(prescritta)");
-    return segno + Righe::colonna(c.Debitore, 22) + QStringLiteral("  Protesto entro ")
-        + data(t.protestoEntro) + u' ' + Righe::colonna(protesto, 12)
-        + QStringLiteral("  Prescrizione ") + data(t.prescrizione) + u' '
-        + Righe::colonna(prescrizione, 12) + QStringLiteral("  Scad. ") + data(t.scadenza)
-        + QStringLiteral("  Pagabile dal ") + data(t.pagabileDal) + QStringLiteral("  \u20AC ")
-        + Testo::taglia(c.Somma)
-        + (t.interrotta.isValid()
-                ? QStringLiteral("  Prescrizione interrotta: diffida ricevuta il ")
-                    + data(t.interrotta)
-                : QString());
+        colonna(u"» PRESCRIVE", kLarghezzaSegno);
+    else
+        colonna(u"", kLarghezzaSegno);
+    colonna(c.Debitore, 22);
+    riga += u"  Protesto entro ";
+    riga += data(t.protestoEntro);
+    riga += u' ';
+    colonna(s.giorniAlProtesto >= 0 ? QStringLiteral("(%1 gg lav.)").arg(s.giorniAlProtesto)
+                                    : QStringLiteral("(scaduto)"),
+        12);
+    riga += u"  Prescrizione ";
+    riga += data(t.prescrizione);
+    riga += u' ';
+    colonna(s.giorniAllaPrescrizione >= 0 ? QStringLiteral("(%1 gg)").arg(s.giorniAllaPrescrizione)
+                                          : QStringLiteral("(prescritta)"),
+        12);
+    riga += u"  Scad. ";
+    riga += data(t.scadenza);
+    riga += u"  Pagabile dal ";
+    riga += data(t.pagabileDal);
+    riga += u"  \u20AC ";
+    riga += Testo::tagliata(c.Somma);
+    if (t.interrotta.isValid()) {
+        riga += u"  Prescrizione interrotta: diffida ricevuta il ";
+        riga += data(t.interrotta);
+    }
+    return riga;
 }
 
 QString rigaDi(

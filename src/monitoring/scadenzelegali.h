@@ -67,7 +67,7 @@ inline const QString kNotaProtesto = QStringLiteral(
 /** How near a note's dates are on `oggi`. */
 struct Situazione
 {
-    /** Working days from today to the protest term (0 on its last day); negative once past. */
+    /** Working days from today to the protest term (0 on its last day); -1 once past. */
     int giorniAlProtesto = 0;
     /** Calendar days from today to the prescription; negative once past. */
     int giorniAllaPrescrizione = 0;
