@@ -273,11 +273,11 @@ int main(int argc, char* argv[])
     frmCambiali->cmdPrimo->click();
     frmCambiali->cmdAvanti->click();
     cattura(frmCambiali, QStringLiteral("TfrmCambiali"));
-    for (QPushButton* pulsante :
-        { frmCambiali->cmdStampa, frmCambiali->cmdPianoRate, frmCambiali->cmdFile,
-            frmCambiali->cmdTrova, frmCambiali->cmdImporta, frmCambiali->cmdPagamenti,
-            frmCambiali->cmdGrafici, frmCambiali->cmdInScadenza, frmCambiali->cmdScadute,
-            frmCambiali->cmdScadenzeLegali, frmCambiali->cmdEsporta, frmCambiali->btnCodFisc })
+    for (QPushButton* pulsante : { frmCambiali->cmdStampa, frmCambiali->cmdPianoRate,
+             frmCambiali->cmdFile, frmCambiali->cmdTrova, frmCambiali->cmdImporta,
+             frmCambiali->cmdPagamenti, frmCambiali->cmdLettere, frmCambiali->cmdGrafici,
+             frmCambiali->cmdInScadenza, frmCambiali->cmdScadute, frmCambiali->cmdScadenzeLegali,
+             frmCambiali->cmdEsporta, frmCambiali->btnCodFisc })
         pulsante->click();
     premiTasto(frmCambiali->txtDataSca, Qt::Key_A, QStringLiteral("a"));
     frmCambiali->hide();
