@@ -7,6 +7,7 @@
 #include "archive/archivi.h"
 #include "archive/messaggi.h"
 #include "lettere/posta.h"
+#include "lettere/pulsanti.h"
 #include "lettere/registro.h"
 #include "pagamenti/database.h"
 #include "reports/stampa.h"
@@ -19,20 +20,6 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
-
-namespace {
-
-QPushButton* pulsante(const QString& testo, const QString& suggerimento)
-{
-    auto* p = new QPushButton(testo);
-    p->setToolTip(suggerimento);
-    p->setAccessibleDescription(suggerimento);
-    p->setMinimumHeight(30);
-    p->setAutoDefault(false);
-    return p;
-}
-
-} // namespace
 
 TfrmAvvisi::TfrmAvvisi(QWidget* parent)
     : QDialog(parent)
@@ -59,16 +46,17 @@ TfrmAvvisi::TfrmAvvisi(QWidget* parent)
     grdAvvisi->setColumnWidth(0, 250);
     grdAvvisi->setColumnWidth(1, 95);
     grdAvvisi->setColumnWidth(2, 110);
-    cmdApri = pulsante(QStringLiteral("A&pri PDF"),
+    cmdApri = Lettere::pulsante(QStringLiteral("A&pri PDF"),
         QStringLiteral("Apre tutti gli avvisi in un PDF, uno per pagina."));
-    cmdSalva = pulsante(QStringLiteral("Sal&va PDF..."),
+    cmdSalva = Lettere::pulsante(QStringLiteral("Sal&va PDF..."),
         QStringLiteral("Salva tutti gli avvisi in un file PDF, uno per pagina."));
-    cmdStampa = pulsante(QStringLiteral("S&tampa"), QStringLiteral("Stampa tutti gli avvisi."));
-    cmdEmail = pulsante(QStringLiteral("Prepara le &e-mail"),
+    cmdStampa =
+        Lettere::pulsante(QStringLiteral("S&tampa"), QStringLiteral("Stampa tutti gli avvisi."));
+    cmdEmail = Lettere::pulsante(QStringLiteral("Prepara le &e-mail"),
         QStringLiteral("Prepara nel programma di posta una e-mail per ogni debitore con "
                        "indirizzo, con il suo avviso in PDF allegato."));
-    cmdChiudi =
-        pulsante(QStringLiteral("Chiudi"), QStringLiteral("Chiude la finestra degli avvisi."));
+    cmdChiudi = Lettere::pulsante(
+        QStringLiteral("Chiudi"), QStringLiteral("Chiude la finestra degli avvisi."));
     auto* comandi = new QHBoxLayout;
     for (QPushButton* p : { cmdApri, cmdSalva, cmdStampa, cmdEmail })
         comandi->addWidget(p);

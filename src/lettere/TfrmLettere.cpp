@@ -8,6 +8,7 @@
 #include "archive/messaggi.h"
 #include "archive/pagato.h"
 #include "lettere/posta.h"
+#include "lettere/pulsanti.h"
 #include "monitoring/scadenzelegali.h"
 #include "pagamenti/database.h"
 #include "reports/stampa.h"
@@ -53,17 +54,6 @@ QLabel* etichetta(const QString& testo, QWidget* compagno)
     return l;
 }
 
-QPushButton* pulsante(const QString& testo, const QString& suggerimento)
-{
-    auto* p = new QPushButton(testo);
-    p->setToolTip(suggerimento);
-    p->setAccessibleDescription(suggerimento);
-    p->setMinimumHeight(30);
-    // Enter presses the button that has the focus, never one elsewhere in the window.
-    p->setAutoDefault(false);
-    return p;
-}
-
 } // namespace
 
 TfrmLettere::TfrmLettere(qint64 posizione, QWidget* parent)
@@ -103,16 +93,16 @@ TfrmLettere::TfrmLettere(qint64 posizione, QWidget* parent)
     txtEmail->setAccessibleName(QStringLiteral("Indirizzo e-mail del debitore"));
     txtEmail->setPlaceholderText(QStringLiteral("dall'anagrafica, se registrato"));
     txtEmail->setMaxLength(120);
-    cmdApri = pulsante(QStringLiteral("A&pri PDF"),
+    cmdApri = Lettere::pulsante(QStringLiteral("A&pri PDF"),
         QStringLiteral("Apre la lettera in PDF con il programma di lettura del sistema, per "
                        "rileggerla: non la registra tra le lettere inviate."));
-    cmdSalva = pulsante(QStringLiteral("Sal&va PDF..."),
+    cmdSalva = Lettere::pulsante(QStringLiteral("Sal&va PDF..."),
         QStringLiteral("Salva la lettera in un file PDF, nella cartella che si sceglie."));
-    cmdStampa = pulsante(QStringLiteral("S&tampa"), QStringLiteral("Stampa la lettera."));
-    cmdEmail = pulsante(QStringLiteral("&E-mail"),
+    cmdStampa = Lettere::pulsante(QStringLiteral("S&tampa"), QStringLiteral("Stampa la lettera."));
+    cmdEmail = Lettere::pulsante(QStringLiteral("&E-mail"),
         QStringLiteral("Prepara nel programma di posta una e-mail al debitore con la lettera in "
                        "PDF allegata: la si rilegge e la si invia da lì."));
-    cmdModello = pulsante(QStringLiteral("&Modifica modello"),
+    cmdModello = Lettere::pulsante(QStringLiteral("&Modifica modello"),
         QStringLiteral("Apre il testo della lettera scelta per modificarlo: vale per tutte le "
                        "lettere di questo tipo."));
     auto* riquadroLettera = new QGroupBox(QStringLiteral("Lettera"));
@@ -147,10 +137,10 @@ TfrmLettere::TfrmLettere(qint64 posizione, QWidget* parent)
     txtSpese->setPlaceholderText(QStringLiteral("es. 35,50"));
     txtSpese->setMaxLength(18);
     txtSpese->setAlignment(Qt::AlignRight);
-    cmdSalvaProtesto = pulsante(QStringLiteral("Sa&lva protesto"),
+    cmdSalvaProtesto = Lettere::pulsante(QStringLiteral("Sa&lva protesto"),
         QStringLiteral("Registra i dati del protesto: entrano nella diffida (spese) e nella "
                        "dichiarazione di avvenuto pagamento."));
-    cmdRimuoviProtesto = pulsante(
+    cmdRimuoviProtesto = Lettere::pulsante(
         QStringLiteral("Rimuovi protesto"), QStringLiteral("Cancella i dati del protesto."));
     auto* riquadroProtesto = new QGroupBox(QStringLiteral("Protesto"));
     auto* grigliaProtesto = new QGridLayout(riquadroProtesto);
@@ -191,7 +181,7 @@ TfrmLettere::TfrmLettere(qint64 posizione, QWidget* parent)
         QStringLiteral("Data in cui il debitore ha ricevuto la lettera scelta"));
     txtRicevuta->setPlaceholderText(QStringLiteral("gg/mm/aaaa"));
     txtRicevuta->setMaxLength(10);
-    cmdRicevuta = pulsante(QStringLiteral("Re&gistra ricevimento"),
+    cmdRicevuta = Lettere::pulsante(QStringLiteral("Re&gistra ricevimento"),
         QStringLiteral("Registra il giorno in cui il debitore ha ricevuto la lettera scelta "
                        "(dalla ricevuta di ritorno o dalla PEC); casella vuota: lo cancella. La "
                        "diffida ricevuta interrompe la prescrizione."));
@@ -210,8 +200,8 @@ TfrmLettere::TfrmLettere(qint64 posizione, QWidget* parent)
     ricevuta->addStretch();
     colonnaRegistro->addLayout(ricevuta);
 
-    cmdChiudi =
-        pulsante(QStringLiteral("Chiudi"), QStringLiteral("Chiude la finestra delle lettere."));
+    cmdChiudi = Lettere::pulsante(
+        QStringLiteral("Chiudi"), QStringLiteral("Chiude la finestra delle lettere."));
     auto* fondo = new QHBoxLayout;
     fondo->addStretch();
     fondo->addWidget(cmdChiudi);

@@ -33,56 +33,6 @@ bool pagata(const Dati& d, const Pagamenti::Situazione& s)
     return Pagato::spunta(d.cambiale.Pagato).value_or(false) || (s.residuo && *s.residuo <= 0);
 }
 
-Scritta scritta(const QString& nome, QRectF area, double punti, bool grassetto, QStringList righe,
-    Allineamento allineamento = Allineamento::Sinistra, double interlinea = 0)
-{
-    Scritta s;
-    s.nome = nome;
-    s.area = area;
-    s.carattere.punti = punti;
-    s.carattere.grassetto = grassetto;
-    s.righe = std::move(righe);
-    s.allineamento = allineamento;
-    s.interlinea = interlinea;
-    return s;
-}
-
-// A line cut into lines that fit `larghezza` mm in Arial `punti`; a word longer than the line
-// is cut too.
-QStringList aCapo(const QString& testo, double punti, double larghezza, bool grassetto = false)
-{
-    Elemento prova;
-    prova.carattere.punti = punti;
-    prova.carattere.grassetto = grassetto;
-    auto entra = [&](const QString& t) {
-        prova.testo = t;
-        return larghezzaTesto(prova) <= larghezza;
-    };
-    QStringList righe;
-    QString riga;
-    for (QString parola : testo.split(u' ', Qt::SkipEmptyParts)) {
-        const QString unita = riga.isEmpty() ? parola : riga + u' ' + parola;
-        if (entra(unita)) {
-            riga = unita;
-            continue;
-        }
-        if (!riga.isEmpty())
-            righe.append(riga);
-        riga.clear();
-        while (!entra(parola) && parola.size() > 1) {
-            qsizetype n = parola.size() - 1;
-            while (n > 1 && !entra(parola.left(n)))
-                --n;
-            righe.append(parola.left(n));
-            parola = parola.mid(n);
-        }
-        riga = parola;
-    }
-    if (!riga.isEmpty() || righe.isEmpty())
-        righe.append(riga);
-    return righe;
-}
-
 // The pages of one letter, laid out top to bottom; a new page when a block does not fit.
 class Impaginazione
 {
@@ -296,13 +246,13 @@ Pagine pagine(const std::vector<Lettera>& lettere, QDate oggi)
         QStringList intestazione = l.creditore.righe();
         intestazione.removeAll(QString());
         if (!intestazione.isEmpty()) {
-            p.aggiungi(scritta(QStringLiteral("creditore"), QRectF(0, 0, kLarghezza, 6), 12, true,
-                           { intestazione.takeFirst() }),
+            p.aggiungi(nuovaScritta(QStringLiteral("creditore"), QRectF(0, 0, kLarghezza, 6), 12,
+                           true, { intestazione.takeFirst() }),
                 6);
             if (!intestazione.isEmpty()) {
                 const double alta = intestazione.size() * 4.5;
-                p.aggiungi(scritta(QStringLiteral("recapiti"), QRectF(0, 0, kLarghezza, 4.5), 9,
-                               false, intestazione, Allineamento::Sinistra, 4.5),
+                p.aggiungi(nuovaScritta(QStringLiteral("recapiti"), QRectF(0, 0, kLarghezza, 4.5),
+                               9, false, intestazione, Allineamento::Sinistra, 4.5),
                     alta);
             }
             p.linea(0, kLarghezza, p.y() + 2);
@@ -312,19 +262,19 @@ Pagine pagine(const std::vector<Lettera>& lettere, QDate oggi)
         QStringList destinatario;
         for (const QString& riga : l.destinatario)
             destinatario += aCapo(riga, kPunti, 80);
-        p.aggiungi(scritta(QStringLiteral("destinatario"), QRectF(90, 0, 80, kRiga), kPunti, false,
-                       destinatario, Allineamento::Sinistra, kRiga),
+        p.aggiungi(nuovaScritta(QStringLiteral("destinatario"), QRectF(90, 0, 80, kRiga), kPunti,
+                       false, destinatario, Allineamento::Sinistra, kRiga),
             destinatario.size() * kRiga);
         p.spazio(10);
-        p.aggiungi(scritta(QStringLiteral("luogoData"), QRectF(0, 0, kLarghezza, kRiga), kPunti,
-                       false, { l.luogoData }),
+        p.aggiungi(nuovaScritta(QStringLiteral("luogoData"), QRectF(0, 0, kLarghezza, kRiga),
+                       kPunti, false, { l.luogoData }),
             kRiga);
         p.spazio(8);
         if (!l.testo.oggetto.isEmpty()) {
             const QStringList oggetto =
                 aCapo(QStringLiteral("Oggetto: ") + l.testo.oggetto, kPunti, kLarghezza, true);
-            p.aggiungi(scritta(QStringLiteral("oggetto"), QRectF(0, 0, kLarghezza, kRiga), kPunti,
-                           true, oggetto, Allineamento::Sinistra, kRiga),
+            p.aggiungi(nuovaScritta(QStringLiteral("oggetto"), QRectF(0, 0, kLarghezza, kRiga),
+                           kPunti, true, oggetto, Allineamento::Sinistra, kRiga),
                 oggetto.size() * kRiga);
             p.spazio(6);
         }
@@ -338,13 +288,13 @@ Pagine pagine(const std::vector<Lettera>& lettere, QDate oggi)
             const bool titolo = riga == riga.toUpper() && riga.size() < 40
                 && std::any_of(riga.begin(), riga.end(), [](QChar ch) { return ch.isLetter(); });
             for (const QString& pezzo : aCapo(riga, kPunti, kLarghezza, titolo))
-                p.aggiungi(scritta(QStringLiteral("testo%1").arg(++n),
+                p.aggiungi(nuovaScritta(QStringLiteral("testo%1").arg(++n),
                                QRectF(0, 0, kLarghezza, kRiga), kPunti, titolo, { pezzo },
                                titolo ? Allineamento::Centro : Allineamento::Sinistra),
                     kRiga);
         }
         p.spazio(14);
-        p.aggiungi(scritta(QStringLiteral("firma"), QRectF(90, 0, 80, kRiga), kPunti, false,
+        p.aggiungi(nuovaScritta(QStringLiteral("firma"), QRectF(90, 0, 80, kRiga), kPunti, false,
                        aCapo(l.firma, kPunti, 80), Allineamento::Centro, kRiga),
             kRiga + 16);
         p.linea(90, 170, p.y());

@@ -118,18 +118,6 @@ void distruggiSchermi()
     AperturaCambiale::impostaLettere({});
     AperturaCambiale::impostaAvvisi({});
     TfrmScadenzeLegali::impostaDiffide({});
-    AperturaCambiale::impostaLettere([](QWidget* padre, qint64 posizione) {
-        TfrmLettere lettere(posizione, padre);
-        if (lettere.carica())
-            servizi().mostraModale(lettere);
-    });
-    AperturaCambiale::impostaAvvisi([](QWidget* padre) {
-        TfrmAvvisi avvisi(padre);
-        if (avvisi.carica())
-            servizi().mostraModale(avvisi);
-    });
-    TfrmScadenzeLegali::impostaDiffide(&diffideRicevute);
-
     AperturaAnagrafica::impostaDestinazione({});
     delete frmMenuRiepCosti;
     delete frmAnagrafica;

@@ -35,41 +35,6 @@ QString modo(const Pagamenti::Pagamento& p)
     return QStringLiteral("con altro mezzo");
 }
 
-Scritta scritta(const QString& nome, QRectF area, double punti, bool grassetto, QStringList righe,
-    Allineamento allineamento = Allineamento::Sinistra, double interlinea = 0)
-{
-    Scritta s;
-    s.nome = nome;
-    s.area = area;
-    s.carattere.punti = punti;
-    s.carattere.grassetto = grassetto;
-    s.righe = std::move(righe);
-    s.allineamento = allineamento;
-    s.interlinea = interlinea;
-    return s;
-}
-
-// A paragraph cut into lines that fit `larghezza` mm in Arial `punti`.
-QStringList aCapo(const QString& paragrafo, double punti, double larghezza)
-{
-    Elemento prova;
-    prova.carattere.punti = punti;
-    QStringList righe;
-    QString riga;
-    for (const QString& parola : paragrafo.split(u' ', Qt::SkipEmptyParts)) {
-        prova.testo = riga.isEmpty() ? parola : riga + u' ' + parola;
-        if (!riga.isEmpty() && larghezzaTesto(prova) > larghezza) {
-            righe.append(riga);
-            riga = parola;
-        } else {
-            riga = prova.testo;
-        }
-    }
-    if (!riga.isEmpty())
-        righe.append(riga);
-    return righe;
-}
-
 } // namespace
 
 qint64 residuoDopo(
@@ -139,41 +104,42 @@ Pagine pagine(const Dati& d, QDate oggi)
         d.creditore.vuoto() ? QStringList { creditoreDi(d) } : d.creditore.righe();
     intestazione.removeAll(QString());
     if (!intestazione.isEmpty()) {
-        foglio.testi.push_back(scritta(QStringLiteral("creditore"), QRectF(0, y, kLarghezza, 6), 12,
-            true, { intestazione.takeFirst() }));
+        foglio.testi.push_back(nuovaScritta(QStringLiteral("creditore"),
+            QRectF(0, y, kLarghezza, 6), 12, true, { intestazione.takeFirst() }));
         y += 6;
         if (!intestazione.isEmpty()) {
             foglio.testi.push_back(
-                scritta(QStringLiteral("recapiti"), QRectF(0, y, kLarghezza, 4.5), 9, false,
+                nuovaScritta(QStringLiteral("recapiti"), QRectF(0, y, kLarghezza, 4.5), 9, false,
                     intestazione, Allineamento::Sinistra, 4.5));
             y += intestazione.size() * 4.5;
         }
         foglio.linee.push_back({ QPointF(0, y + 2), QPointF(kLarghezza, y + 2) });
     }
     y += 18;
-    foglio.testi.push_back(scritta(QStringLiteral("titolo"), QRectF(0, y, kLarghezza, 10), 16, true,
-        { d.residuoDopo > 0 ? QStringLiteral("Quietanza di pagamento parziale")
-                            : QStringLiteral("Quietanza di pagamento a saldo") },
-        Allineamento::Centro));
+    foglio.testi.push_back(
+        nuovaScritta(QStringLiteral("titolo"), QRectF(0, y, kLarghezza, 10), 16, true,
+            { d.residuoDopo > 0 ? QStringLiteral("Quietanza di pagamento parziale")
+                                : QStringLiteral("Quietanza di pagamento a saldo") },
+            Allineamento::Centro));
     y += 22;
-    foglio.testi.push_back(scritta(QStringLiteral("importo"), QRectF(0, y, kLarghezza, 8), 13, true,
-        { QStringLiteral("€ %1").arg(Pagamenti::testoEuro(d.pagamento.centesimi)) },
+    foglio.testi.push_back(nuovaScritta(QStringLiteral("importo"), QRectF(0, y, kLarghezza, 8), 13,
+        true, { QStringLiteral("€ %1").arg(Pagamenti::testoEuro(d.pagamento.centesimi)) },
         Allineamento::Centro));
     y += 16;
     int n = 0;
     for (const QString& paragrafo : testo(d)) {
         const QStringList righe = aCapo(paragrafo, 11, kLarghezza);
-        foglio.testi.push_back(scritta(QStringLiteral("paragrafo%1").arg(++n),
+        foglio.testi.push_back(nuovaScritta(QStringLiteral("paragrafo%1").arg(++n),
             QRectF(0, y, kLarghezza, 6), 11, false, righe, Allineamento::Sinistra, 6));
         y += righe.size() * 6 + 5;
     }
     y += 12;
     const QString luogo =
         !d.creditore.localita.isEmpty() ? d.creditore.localita : d.cambiale.Luogo.simplified();
-    foglio.testi.push_back(scritta(QStringLiteral("luogoData"), QRectF(0, y, kLarghezza, 6), 11,
-        false, { (luogo.isEmpty() ? QString() : luogo + QStringLiteral(", ")) + data(oggi) }));
+    foglio.testi.push_back(nuovaScritta(QStringLiteral("luogoData"), QRectF(0, y, kLarghezza, 6),
+        11, false, { (luogo.isEmpty() ? QString() : luogo + QStringLiteral(", ")) + data(oggi) }));
     y += 20;
-    foglio.testi.push_back(scritta(QStringLiteral("firma"), QRectF(90, y, 80, 6), 11, false,
+    foglio.testi.push_back(nuovaScritta(QStringLiteral("firma"), QRectF(90, y, 80, 6), 11, false,
         { QStringLiteral("Firma") }, Allineamento::Centro));
     foglio.linee.push_back({ QPointF(90, y + 20), QPointF(170, y + 20) });
     return prepara(def, oggi);

@@ -104,6 +104,54 @@ Scritta& Definizione::testo(const QString& nome)
     throw Errore(("oggetto mancante: " + nome).toStdString());
 }
 
+Scritta nuovaScritta(const QString& nome, QRectF area, double punti, bool grassetto,
+    QStringList righe, Allineamento allineamento, double interlinea)
+{
+    Scritta s;
+    s.nome = nome;
+    s.area = area;
+    s.carattere.punti = punti;
+    s.carattere.grassetto = grassetto;
+    s.righe = std::move(righe);
+    s.allineamento = allineamento;
+    s.interlinea = interlinea;
+    return s;
+}
+
+QStringList aCapo(const QString& testo, double punti, double larghezza, bool grassetto)
+{
+    Elemento prova;
+    prova.carattere.punti = punti;
+    prova.carattere.grassetto = grassetto;
+    auto entra = [&](const QString& t) {
+        prova.testo = t;
+        return larghezzaTesto(prova) <= larghezza;
+    };
+    QStringList righe;
+    QString riga;
+    for (QString parola : testo.split(u' ', Qt::SkipEmptyParts)) {
+        const QString unita = riga.isEmpty() ? parola : riga + u' ' + parola;
+        if (entra(unita)) {
+            riga = unita;
+            continue;
+        }
+        if (!riga.isEmpty())
+            righe.append(riga);
+        riga.clear();
+        while (!entra(parola) && parola.size() > 1) {
+            qsizetype n = parola.size() - 1;
+            while (n > 1 && !entra(parola.left(n)))
+                --n;
+            righe.append(parola.left(n));
+            parola = parola.mid(n);
+        }
+        riga = parola;
+    }
+    if (!riga.isEmpty() || righe.isEmpty())
+        righe.append(riga);
+    return righe;
+}
+
 Pagine prepara(const Definizione& d, QDate oggi)
 {
     const QSizeF foglio = d.foglio();

@@ -141,6 +141,15 @@ struct Pagina
 
 using Pagine = std::vector<Pagina>;
 
+/** A text object named `nome` in `area` (mm), Arial `punti`, its lines `righe`, each
+ *  `interlinea` mm below the last (0: the area's height). */
+Scritta nuovaScritta(const QString& nome, QRectF area, double punti, bool grassetto,
+    QStringList righe, Allineamento allineamento = Allineamento::Sinistra, double interlinea = 0);
+
+/** `testo` cut at its blanks into lines no wider than `larghezza` mm in Arial `punti` (bold
+ *  with `grassetto`); a word longer than a line is cut too. One empty line for an empty text. */
+QStringList aCapo(const QString& testo, double punti, double larghezza, bool grassetto = false);
+
 /** Lays the report out into pages; `oggi` fills "[DATE]". */
 Pagine prepara(const Definizione& definizione, QDate oggi);
 
