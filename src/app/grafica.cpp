@@ -5,12 +5,14 @@
 #include <QAbstractButton>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QSvgRenderer>
+#include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
 #include <QWindowStateChangeEvent>
@@ -188,4 +190,29 @@ void pulsanteBarra(
         "QToolButton:hover { background: #EAF2FA; }"
         "QToolButton:pressed { background: #CDDFEE; }"));
 }
+} // namespace Grafica
+
+namespace Grafica {
+
+QTableWidget* tabellaDaLeggere(const QStringList& colonne, const QString& nome)
+{
+    auto* t = new QTableWidget(0, int(colonne.size()));
+    t->setHorizontalHeaderLabels(colonne);
+    t->setAccessibleName(nome);
+    t->setSelectionBehavior(QAbstractItemView::SelectRows);
+    t->setSelectionMode(QAbstractItemView::SingleSelection);
+    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    t->setTabKeyNavigation(false);
+    t->verticalHeader()->hide();
+    return t;
+}
+
+void etichettaDaLeggere(QLabel* etichetta)
+{
+    etichetta->setTextFormat(Qt::PlainText);
+    etichetta->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    etichetta->setFocusPolicy(Qt::TabFocus);
+    Tastiera::segnoDelFuoco(etichetta);
+}
+
 } // namespace Grafica

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QPixmap>
 #include <QString>
+#include <QStringList>
 
 class QAbstractButton;
 class QLabel;
@@ -62,4 +63,16 @@ namespace Grafica {
 /** A button of a screen's button bar: its picture above the words it reads. */
 void pulsanteBarra(QToolButton* pulsante, const QString& risorsa, const QString& testo,
     const QString& descrizione);
+} // namespace Grafica
+
+class QTableWidget;
+
+namespace Grafica {
+/** A table the user reads and chooses a row of, never edits: one row chosen at a time, Tab
+ *  leaves it, no row numbers; `nome` is what a screen reader says. */
+QTableWidget* tabellaDaLeggere(const QStringList& colonne, const QString& nome);
+
+/** A label the user reaches with Tab to read and copy its text, shown as plain text (it may
+ *  hold names from the archive), with a frame when it has the focus. */
+void etichettaDaLeggere(QLabel* etichetta);
 } // namespace Grafica

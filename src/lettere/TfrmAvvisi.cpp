@@ -29,19 +29,12 @@ TfrmAvvisi::TfrmAvvisi(QWidget* parent)
     setStyleSheet(QStringLiteral("QDialog { background-color: #F4F8FC; }"));
     lblSpiega = new QLabel;
     lblSpiega->setWordWrap(true);
-    lblSpiega->setTextFormat(Qt::PlainText);
     lblSpiega->setStyleSheet(QStringLiteral("color: #1F4E79;"));
-    lblSpiega->setFocusPolicy(Qt::TabFocus);
-    lblSpiega->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    Tastiera::segnoDelFuoco(lblSpiega);
-    grdAvvisi = new QTableWidget(0, 4);
-    grdAvvisi->setHorizontalHeaderLabels({ QStringLiteral("Debitore"), QStringLiteral("Scadenza"),
-        QStringLiteral("Importo €"), QStringLiteral("E-mail") });
-    grdAvvisi->setAccessibleName(QStringLiteral("Cambiali da avvisare oggi"));
-    grdAvvisi->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grdAvvisi->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grdAvvisi->setTabKeyNavigation(false);
-    grdAvvisi->verticalHeader()->hide();
+    Grafica::etichettaDaLeggere(lblSpiega);
+    grdAvvisi =
+        Grafica::tabellaDaLeggere({ QStringLiteral("Debitore"), QStringLiteral("Scadenza"),
+                                      QStringLiteral("Importo €"), QStringLiteral("E-mail") },
+            QStringLiteral("Cambiali da avvisare oggi"));
     grdAvvisi->horizontalHeader()->setStretchLastSection(true);
     grdAvvisi->setColumnWidth(0, 250);
     grdAvvisi->setColumnWidth(1, 95);

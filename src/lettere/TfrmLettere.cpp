@@ -71,12 +71,8 @@ TfrmLettere::TfrmLettere(qint64 posizione, QWidget* parent)
     lblSituazione = new QLabel;
     lblSituazione->setStyleSheet(QStringLiteral("color: #1F4E79;"));
     for (QLabel* l : { lblCambiale, lblSituazione }) {
-        // Names come from the archive, perhaps written elsewhere: never read as markup.
-        l->setTextFormat(Qt::PlainText);
         l->setWordWrap(true);
-        l->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-        l->setFocusPolicy(Qt::TabFocus);
-        Tastiera::segnoDelFuoco(l);
+        Grafica::etichettaDaLeggere(l);
     }
 
     // The letter.
@@ -161,15 +157,10 @@ TfrmLettere::TfrmLettere(qint64 posizione, QWidget* parent)
     cboMostra = new QComboBox;
     cboMostra->addItems({ QStringLiteral("di questa cambiale"), QStringLiteral("del debitore") });
     cboMostra->setAccessibleName(QStringLiteral("Lettere da mostrare"));
-    grdLettere = new QTableWidget(0, 5);
-    grdLettere->setHorizontalHeaderLabels({ QStringLiteral("Data"), QStringLiteral("Lettera"),
-        QStringLiteral("Invio"), QStringLiteral("Ricevuta il"), QStringLiteral("Cambiale") });
-    grdLettere->setAccessibleName(QStringLiteral("Lettere inviate"));
-    grdLettere->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grdLettere->setSelectionMode(QAbstractItemView::SingleSelection);
-    grdLettere->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grdLettere->setTabKeyNavigation(false);
-    grdLettere->verticalHeader()->hide();
+    grdLettere = Grafica::tabellaDaLeggere(
+        { QStringLiteral("Data"), QStringLiteral("Lettera"), QStringLiteral("Invio"),
+            QStringLiteral("Ricevuta il"), QStringLiteral("Cambiale") },
+        QStringLiteral("Lettere inviate"));
     grdLettere->horizontalHeader()->setStretchLastSection(true);
     grdLettere->setColumnWidth(0, 95);
     grdLettere->setColumnWidth(1, 230);

@@ -66,15 +66,9 @@ TfrmPagamenti::TfrmPagamenti(qint64 posizione, QWidget* parent)
     for (QLabel* l : { lblCambiale, lblCopia })
         l->setTextFormat(Qt::PlainText);
 
-    grdPagamenti = new QTableWidget(0, 4);
-    grdPagamenti->setHorizontalHeaderLabels({ QStringLiteral("Data"), QStringLiteral("Importo €"),
-        QStringLiteral("Modo"), QStringLiteral("Nota") });
-    grdPagamenti->setAccessibleName(QStringLiteral("Pagamenti registrati"));
-    grdPagamenti->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grdPagamenti->setSelectionMode(QAbstractItemView::SingleSelection);
-    grdPagamenti->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grdPagamenti->setTabKeyNavigation(false);
-    grdPagamenti->verticalHeader()->hide();
+    grdPagamenti = Grafica::tabellaDaLeggere({ QStringLiteral("Data"), QStringLiteral("Importo €"),
+                                                 QStringLiteral("Modo"), QStringLiteral("Nota") },
+        QStringLiteral("Pagamenti registrati"));
     grdPagamenti->horizontalHeader()->setStretchLastSection(true);
     grdPagamenti->setColumnWidth(0, 100);
     grdPagamenti->setColumnWidth(1, 110);
@@ -146,10 +140,7 @@ TfrmPagamenti::TfrmPagamenti(qint64 posizione, QWidget* parent)
     auto* situazione = new QGroupBox(QStringLiteral("Situazione"));
     auto* righe = new QVBoxLayout(situazione);
     for (QLabel* l : { lblImporto, lblPagato, lblResiduo, lblDovuto }) {
-        l->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-        l->setFocusPolicy(Qt::TabFocus);
-        l->setTextFormat(Qt::PlainText);
-        Tastiera::segnoDelFuoco(l);
+        Grafica::etichettaDaLeggere(l);
         righe->addWidget(l);
     }
 

@@ -19,19 +19,6 @@
 
 namespace {
 
-QTableWidget* tabella(const QStringList& colonne, const QString& nome)
-{
-    auto* t = new QTableWidget(0, int(colonne.size()));
-    t->setHorizontalHeaderLabels(colonne);
-    t->setAccessibleName(nome);
-    t->setSelectionBehavior(QAbstractItemView::SelectRows);
-    t->setSelectionMode(QAbstractItemView::SingleSelection);
-    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    t->setTabKeyNavigation(false);
-    t->verticalHeader()->hide();
-    return t;
-}
-
 void cella(QTableWidget* t, int riga, int colonna, const QString& testo, bool destra = true)
 {
     auto* c = new QTableWidgetItem(testo);
@@ -56,7 +43,7 @@ TfrmEstrattoConto::TfrmEstrattoConto(QWidget* parent)
     lblDebitore->setWordWrap(true);
     lblDebitore->setStyleSheet(
         QStringLiteral("font-weight: bold; font-size: 12pt; color: #1F4E79;"));
-    grdCambiali = tabella(
+    grdCambiali = Grafica::tabellaDaLeggere(
         { QStringLiteral("N."), QStringLiteral("Scadenza"), QStringLiteral("Importo €"),
             QStringLiteral("Pagato €"), QStringLiteral("Residuo €"), QStringLiteral("Giorni"),
             QStringLiteral("Interessi €"), QStringLiteral("Dovuto €") },
@@ -66,9 +53,10 @@ TfrmEstrattoConto::TfrmEstrattoConto(QWidget* parent)
     lblTotali->setStyleSheet(QStringLiteral("font-weight: bold;"));
     lblTotali->setWordWrap(true);
     lblTotali->setFocusPolicy(Qt::TabFocus);
-    grdFasce = tabella({ QStringLiteral("Anzianità dello scaduto"), QStringLiteral("Cambiali"),
-                           QStringLiteral("Residuo €") },
-        QStringLiteral("Residuo per anzianità dello scaduto"));
+    grdFasce =
+        Grafica::tabellaDaLeggere({ QStringLiteral("Anzianità dello scaduto"),
+                                      QStringLiteral("Cambiali"), QStringLiteral("Residuo €") },
+            QStringLiteral("Residuo per anzianità dello scaduto"));
     grdFasce->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     grdFasce->setFixedHeight(6 * 28 + 4);
     lblAvviso = new QLabel;
