@@ -21,8 +21,7 @@ public:
     DialogoMonitoraggio(QWidget* parent, const Aspetto& aspetto, QString& ultimaRicerca);
 
 protected:
-    /** Adds a command beside the line above the find box, right to left in the order added:
-     *  `azione` gets the selected line, or nothing when no line is selected. */
+    /** Adds a command beside the hint under the list (see DialogoElenco::aggiungiComando). */
     QPushButton* aggiungiComando(const QString& testo, const QString& suggerimento,
         std::function<void(const Righe::Riga* riga)> azione);
 
@@ -30,7 +29,4 @@ protected:
     virtual Scansione::Raccolta costruisci(const QString& cartella, QDate oggi) const = 0;
 
     void formShow() override;
-
-private:
-    int m_comandi = 0;
 };

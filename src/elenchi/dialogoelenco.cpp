@@ -51,3 +51,26 @@ void DialogoElenco::done(int risultato)
     m_elenco->svuota();
     QDialog::done(risultato);
 }
+
+QPushButton* DialogoElenco::aggiungiComando(const PostoComandi& posto, const QString& testo,
+    const QString& suggerimento, std::function<void(const Righe::Riga* riga)> azione)
+{
+    constexpr int kLarghezza = 150, kDistanza = 8;
+    QLabel* riga = posto.suggerimento;
+    auto* pulsante = new QPushButton(testo, riga->parentWidget());
+    const int destra = posto.aDestra->geometry().right() - m_comandi * (kLarghezza + kDistanza);
+    pulsante->setGeometry(destra - kLarghezza + 1, riga->y() - 6, kLarghezza, 32);
+    pulsante->setToolTip(suggerimento);
+    pulsante->setAccessibleDescription(suggerimento);
+    pulsante->setAutoDefault(false);
+    ++m_comandi;
+    riga->setGeometry(riga->x(), riga->y(), pulsante->x() - kDistanza - riga->x(), riga->height());
+    riga->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    connect(pulsante, &QPushButton::clicked, this, [this, azione = std::move(azione)] {
+        const int scelta = m_elenco->selezionata();
+        const auto& righe = m_elenco->modello().righe();
+        azione(scelta >= 0 && scelta < int(righe.size()) ? &righe[size_t(scelta)] : nullptr);
+    });
+    setTabOrder(posto.lista, pulsante);
+    return pulsante;
+}

@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class QLabel;
 class QLineEdit;
 class QListView;
@@ -44,6 +46,19 @@ protected:
     void prepara(const Controlli& c, const Banner& banner, const QString& titoloStampa,
         QString& ultimaRicerca);
 
+    /** Where commands on the selected line go: beside the hint under the list, the first
+     *  ending where `aDestra` ends. */
+    struct PostoComandi
+    {
+        QLabel* suggerimento;
+        QWidget* aDestra;
+        QListView* lista;
+    };
+    /** Adds a command, right to left in the order added, the hint shortened to make room; Tab
+     *  reaches it after the list. `azione` gets the selected line, or nothing when none is. */
+    QPushButton* aggiungiComando(const PostoComandi& posto, const QString& testo,
+        const QString& suggerimento, std::function<void(const Righe::Riga* riga)> azione);
+
     /** Opens the record behind a double-clicked line; the dialog closes afterwards. */
     virtual void lstRecordsDblClick(const Righe::Riga& riga) = 0;
     /** What a showing does once the window is centred and the find text cleared. */
@@ -54,4 +69,5 @@ protected:
 
 private:
     ElencoRighe* m_elenco = nullptr;
+    int m_comandi = 0;
 };

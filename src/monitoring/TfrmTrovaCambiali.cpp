@@ -33,6 +33,13 @@ TfrmTrovaCambiali::TfrmTrovaCambiali(QWidget* parent)
     prepara({ imgLogo, icoIstruzioni, lstRecords, txtTrova, btnTrova, btnStampa, btnChiudi },
         { QStringLiteral(":/img/banner_risultati.svg"), QStringLiteral("Risultati di ricerca") },
         kTitoloInArchivio, s_ultimaRicerca);
+    aggiungiComando({ lblRigo03, btnChiudi, lstRecords }, AperturaCambiale::kComandoLettere,
+        AperturaCambiale::kSuggerimentoLettere, [this](const Righe::Riga* riga) {
+            if (!riga)
+                servizi().messaggio(this, AperturaCambiale::kSceltaLettere);
+            else
+                AperturaCambiale::apriLettere(this, *riga, Righe::rigaArchivio);
+        });
 }
 
 std::array<QLineEdit*, 10> TfrmTrovaCambiali::criteri() const

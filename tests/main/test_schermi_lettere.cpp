@@ -4,6 +4,7 @@
 #include "main/schermi.h"
 #include "monitoring/TfrmCambialiInScadenza.h"
 #include "monitoring/TfrmScadenzeLegali.h"
+#include "monitoring/TfrmTrovaCambiali.h"
 #include "notes/TfrmCambiali.h"
 #include "supporto/serviziprova.h"
 
@@ -31,6 +32,7 @@ private slots:
     void dalleListeEAvvisiDelGiorno();
     void protestoNellaDiffida();
     void tastieraELettoreDiSchermo();
+    void dallaRicerca();
 
 private:
     QString cartella() const { return m_servizi->cartellaProgramma(); }
@@ -285,6 +287,37 @@ void TestSchermiLettere::tastieraELettoreDiSchermo()
     frmCambiali->showMaximized();
     QTest::mouseClick(frmCambiali->cmdPrimo, Qt::LeftButton);
     QTest::mouseClick(frmCambiali->cmdLettere, Qt::LeftButton);
+}
+
+void TestSchermiLettere::dallaRicerca()
+{
+    // The note search's results write to the chosen note too; the command's letter is its own.
+    QString aperta;
+    m_servizi->allaModale = [&](QDialog& dialogo) {
+        if (auto* lettere = qobject_cast<TfrmLettere*>(&dialogo))
+            aperta = lettere->lblCambiale->text();
+    };
+    TfrmTrovaCambiali ricerca(frmCambiali);
+    ricerca.show();
+    ricerca.txtDebitore->setText(QStringLiteral("Neri"));
+    QTest::mouseClick(ricerca.btnCerca, Qt::LeftButton);
+    QCOMPARE(ricerca.elenco()->modello().righe().size(), size_t(1));
+    QPushButton* lettere = nullptr;
+    QString lettereSottolineate;
+    for (QPushButton* p : ricerca.panContainer->findChildren<QPushButton*>()) {
+        if (p->text() == QStringLiteral("&Lettere"))
+            lettere = p;
+        const qsizetype e = p->text().indexOf(u'&');
+        if (e >= 0) {
+            QVERIFY2(!lettereSottolineate.contains(p->text().at(e + 1).toLower()),
+                qPrintable(p->text()));
+            lettereSottolineate += p->text().at(e + 1).toLower();
+        }
+    }
+    QVERIFY(lettere);
+    ricerca.lstRecords->setCurrentIndex(ricerca.lstRecords->model()->index(0, 0));
+    QTest::mouseClick(lettere, Qt::LeftButton);
+    QVERIFY2(aperta.startsWith(QStringLiteral("Cambiale n. 3 — Neri Luca")), qPrintable(aperta));
 }
 
 QTEST_MAIN(TestSchermiLettere)
