@@ -87,6 +87,7 @@ bool TfrmAvvisi::carica()
         Pagamenti::Registro pagamenti(db);
         const std::vector<Lettere::DaAvvisare> candidate =
             Lettere::avvisiDelGiorno(cartella, m_oggi, registro.avvisate());
+        const Lettere::Rubrica rubrica(cartella);
         Lettere::Dati dati;
         dati.tipo = Lettere::Tipo::Avviso;
         dati.oggi = m_oggi;
@@ -104,7 +105,7 @@ bool TfrmAvvisi::carica()
             }
             m_scelte.push_back(a);
             m_lettere.push_back(Lettere::componi(dati, *modello.modello));
-            m_indirizzi.push_back(Lettere::indirizzoDelDebitore(cartella, a.cambiale));
+            m_indirizzi.push_back(rubrica.indirizzoDi(a.cambiale));
         }
     } catch (const ErroreDatabase& e) {
         servizi().errore(parentWidget(), e.messaggio());

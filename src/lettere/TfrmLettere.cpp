@@ -255,7 +255,7 @@ bool TfrmLettere::carica()
     m_dati.propri = CalendarioLegale::giorniChiusuraImpostati(cartella).giorni;
     try {
         m_dati.cambiale = ArchivioCambiali(cartella).leggi(m_posizione);
-        txtEmail->setText(Lettere::indirizzoDelDebitore(cartella, m_dati.cambiale));
+        txtEmail->setText(Lettere::Rubrica(cartella).indirizzoDi(m_dati.cambiale));
     } catch (const ErroreArchivio&) {
         servizi().errore(parentWidget(), kMsgArchivioNonAccessibile);
         return false;
@@ -335,7 +335,7 @@ void TfrmLettere::mostraRegistro()
     if (!conDatabase([&](Lettere::Registro& r) {
             voci = delDebitore ? r.diDebitore(m_dati.cambiale.Debitore, m_dati.cambiale.CodFisc)
                                : r.diCambiale(m_posizione);
-            diffide = r.diffide();
+            diffide = r.diffideDi(m_posizione);
         }))
         return;
     m_voci = std::move(voci);

@@ -1,7 +1,9 @@
 #include "lettere/lettera.h"
 
-#include "archive/archivi.h"
+#include "archive/anagrafica.h"
+#include "archive/cambiale.h"
 #include "archive/pagato.h"
+#include "elenchi/scansione.h"
 #include "monitoring/scadenze.h"
 #include "monitoring/scadenzelegali.h"
 
@@ -311,24 +313,36 @@ QString testoEmail(const Lettera& l)
     return righe.join(u'\n');
 }
 
-QString indirizzoDelDebitore(const QString& cartella, const TCambiale& cambiale)
+Rubrica::Rubrica(const QString& cartella)
+{
+    // Four fields of each debtor, straight from the bytes: a batch of notices asks for many.
+    const auto campi = Scansione::scegli<TAnagrafica>(kCampiAnagrafica,
+        { &TAnagrafica::CodFisc, &TAnagrafica::Nome, &TAnagrafica::Email, &TAnagrafica::Pec });
+    FileRecord(cartella + QLatin1String(kFileAnagrafica), kLunghezzaAnagrafica)
+        .perOgni([&](qint64, QByteArrayView record) {
+            QString indirizzo = Scansione::leggi(record, campi[2]).trimmed();
+            if (indirizzo.isEmpty())
+                indirizzo = Scansione::leggi(record, campi[3]).trimmed();
+            if (indirizzo.isEmpty())
+                return true;
+            const QString codFisc = Scansione::leggi(record, campi[0]).simplified().toUpper();
+            const QString nome = Scansione::leggi(record, campi[1]).simplified().toCaseFolded();
+            if (!codFisc.isEmpty())
+                m_perCodice.insert(codFisc, indirizzo);
+            if (!nome.isEmpty())
+                m_perNome.insert(nome, indirizzo);
+            return true;
+        });
+}
+
+QString Rubrica::indirizzoDi(const TCambiale& cambiale) const
 {
     const QString codFisc = cambiale.CodFisc.simplified().toUpper();
-    const QString nome = cambiale.Debitore.simplified().toCaseFolded();
-    QString perCodice, perNome;
-    ArchivioAnagrafica(cartella).perOgni([&](qint64, const TAnagrafica& a) {
-        QString indirizzo = a.Email.trimmed();
-        if (indirizzo.isEmpty())
-            indirizzo = a.Pec.trimmed();
-        if (indirizzo.isEmpty())
-            return true;
-        if (!codFisc.isEmpty() && a.CodFisc.simplified().toUpper() == codFisc)
-            perCodice = indirizzo;
-        else if (!nome.isEmpty() && a.Nome.simplified().toCaseFolded() == nome)
-            perNome = indirizzo;
-        return true;
-    });
-    return perCodice.isEmpty() ? perNome : perCodice;
+    if (!codFisc.isEmpty()) {
+        if (const auto trovato = m_perCodice.constFind(codFisc); trovato != m_perCodice.cend())
+            return *trovato;
+    }
+    return m_perNome.value(cambiale.Debitore.simplified().toCaseFolded());
 }
 
 QString cartellaTemporanea()

@@ -10,6 +10,7 @@
 #include "pagine/report.h"
 
 #include <QDate>
+#include <QHash>
 
 #include <optional>
 #include <vector>
@@ -64,10 +65,20 @@ Report::Pagine pagine(const std::vector<Lettera>& lettere, QDate oggi);
 /** The body of the e-mail: the letter's text and the creditor's name. */
 QString testoEmail(const Lettera& lettera);
 
-/** The e-mail address of the note's debtor in the debtor archive of `cartella`: the debtor
- *  with the same tax code, or else the same name; its e-mail, or else its PEC. Empty when
- *  none; throws ErroreArchivio. */
-QString indirizzoDelDebitore(const QString& cartella, const TCambiale& cambiale);
+/** The e-mail addresses of the debtor archive, read once for any number of notes. */
+class Rubrica
+{
+public:
+    /** Reads the debtors of `cartella` that have an e-mail or a PEC; throws ErroreArchivio. */
+    explicit Rubrica(const QString& cartella);
+
+    /** The address of the note's debtor: the debtor with the same tax code, or else the same
+     *  name (the last such in the archive); its e-mail, or else its PEC. Empty when none. */
+    QString indirizzoDi(const TCambiale& cambiale) const;
+
+private:
+    QHash<QString, QString> m_perCodice, m_perNome;
+};
 
 /** Where the PDFs opened for a look and attached to e-mails are written: a folder of the
  *  user's own, never one other users of the computer share. */

@@ -191,10 +191,24 @@ bool Registro::impostaRicevuta(qint64 id, QDate ricevuta)
 
 ScadenzeLegali::Diffide Registro::diffide()
 {
+    return leggiDiffide(QStringLiteral("1"), {});
+}
+
+ScadenzeLegali::Diffide Registro::diffideDi(qint64 posizione)
+{
+    return leggiDiffide(QStringLiteral("posizione = ?"), { posizione });
+}
+
+ScadenzeLegali::Diffide Registro::leggiDiffide(
+    const QString& condizione, const QVariantList& valori)
+{
     QSqlQuery q = m_db.prepara(
         QStringLiteral("SELECT posizione, ricevuta, scadenza FROM lettere "
-                       "WHERE tipo = 'diffida' AND ricevuta <> '' ORDER BY ricevuta, id"));
+                       "WHERE tipo = 'diffida' AND ricevuta <> '' AND %1 ORDER BY ricevuta, id")
+            .arg(condizione));
     q.setForwardOnly(true);
+    for (const QVariant& v : valori)
+        q.addBindValue(v);
     Database::esegui(q);
     ScadenzeLegali::Diffide diffide;
     while (q.next()) {

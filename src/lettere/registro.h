@@ -96,6 +96,9 @@ public:
     /** The latest formal demand received of every note that has one. */
     ScadenzeLegali::Diffide diffide();
 
+    /** The same for the note at `posizione` alone (empty or with that one note). */
+    ScadenzeLegali::Diffide diffideDi(qint64 posizione);
+
     /** The notes that have a notice of due date in the log: their position, with the due
      *  date they had then. */
     std::set<std::pair<qint64, QString>> avvisate();
@@ -111,6 +114,7 @@ public:
 
 private:
     std::vector<Voce> leggi(const QString& condizione, const QVariantList& valori);
+    ScadenzeLegali::Diffide leggiDiffide(const QString& condizione, const QVariantList& valori);
 
     Database& m_db;
 };

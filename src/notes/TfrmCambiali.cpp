@@ -642,9 +642,7 @@ void TfrmCambiali::calcolaDovuto()
             try {
                 Database db(servizi().cartellaProgramma());
                 m_pagamenti = Pagamenti::Registro(db).diCambiale(posizione);
-                const ScadenzeLegali::Diffide tutte = Lettere::Registro(db).diffide();
-                if (const auto d = tutte.find(posizione); d != tutte.end())
-                    m_diffide.insert(*d);
+                m_diffide = Lettere::Registro(db).diffideDi(posizione);
             } catch (const ErroreDatabase& e) {
                 m_erroreDatabase = e.messaggio();
             }

@@ -35,6 +35,7 @@ private slots:
     void prescrizioneSpostata();
     void avvisiDelGiorno();
     void pdfLetto();
+    void rubrica();
     void posta();
 
 private:
@@ -376,6 +377,8 @@ void TestLettere::registroEProtesto()
     QCOMPARE(d.size(), size_t(1));
     QCOMPARE(d.at(1).ricevuta, QDate(2026, 2, 5));
     QCOMPARE(d.at(1).scadenza, QStringLiteral("30/11/2025"));
+    QCOMPARE(r.diffideDi(1), d);
+    QVERIFY(r.diffideDi(2).empty());
     QVERIFY(r.impostaRicevuta(voci[1].id, QDate()));
     QVERIFY(r.diffide().empty());
     QVERIFY(!r.impostaRicevuta(99999, QDate(2026, 2, 5)));
@@ -485,6 +488,35 @@ void TestLettere::avvisiDelGiorno()
     for (const DaAvvisare& a : Lettere::avvisiDelGiorno(cartella(), kOggi, avvisate))
         scelte.push_back(a.posizione);
     QCOMPARE(scelte, (std::vector<qint64> { 1, 2, 7, 9 }));
+}
+
+void TestLettere::rubrica()
+{
+    // The address by tax code, else by name; the PEC when there is no e-mail; the last of
+    // several debtors alike; a debtor without either is no match.
+    auto debitore = [](const char* nome, const char* cf, const char* email, const char* pec) {
+        TAnagrafica a;
+        a.Nome = QString::fromUtf8(nome);
+        a.CodFisc = QString::fromLatin1(cf);
+        a.Email = QString::fromLatin1(email);
+        a.Pec = QString::fromLatin1(pec);
+        return a;
+    };
+    ArchivioAnagrafica(cartella())
+        .accodaTutti({
+            debitore("Rossi Mario", "RSSMRA80A01H501U", "vecchio@esempio.it", ""),
+            debitore("Mario Rossi", "rssmra80a01h501u", "", "rossi@pec.it"),
+            debitore("Ñandú Pérez", "", " nandu@esempio.it ", ""),
+            debitore("Bianchi Anna", "", "", ""),
+        });
+    const Rubrica rubrica(cartella());
+    TCambiale c = nota();
+    QCOMPARE(rubrica.indirizzoDi(c), QStringLiteral("rossi@pec.it"));
+    c.CodFisc.clear();
+    c.Debitore = QStringLiteral("ÑANDÚ  pérez");
+    QCOMPARE(rubrica.indirizzoDi(c), QStringLiteral("nandu@esempio.it"));
+    c.Debitore = QStringLiteral("Bianchi Anna");
+    QCOMPARE(rubrica.indirizzoDi(c), QString());
 }
 
 void TestLettere::pdfLetto()
